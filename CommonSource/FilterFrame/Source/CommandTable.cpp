@@ -1,0 +1,124 @@
+#include "CommandTable.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "OutputSink.h"
+
+const CtrlSym ctrlSymTalbe[CtrlSymNum] = {{"%d", 0}, {"%c", 1}, {"%s", 2}};
+
+namespace {
+
+// The longest row: a template of some 60 bytes around one 255-byte text.
+constexpr size_t kRowBufferSize = 1024;
+
+const CtrlSym* FindCtrlSym(const char* symbol) {
+  for (const CtrlSym& entry : ctrlSymTalbe) {
+    if (symbol[0] == entry.symbol[0] && symbol[1] == entry.symbol[1]) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int IntCampareFunc(const void* left, const void* right) {
+  return *static_cast<const int32_t*>(left) == *static_cast<const int32_t*>(right) ? 1 : 0;
+}
+
+int IntNoEqualCampareFunc(const void* left, const void* right) {
+  return *static_cast<const int32_t*>(left) != *static_cast<const int32_t*>(right) ? 1 : 0;
+}
+
+int StrNoNULLCampareFunc(const void* left, const void*) {
+  return left != nullptr && *static_cast<const char*>(left) != '\0' ? 1 : 0;
+}
+
+int StrIsNULLCampareFunc(const void* left, const void*) {
+  return left == nullptr || *static_cast<const char*>(left) == '\0' ? 1 : 0;
+}
+
+int ConditionCompare(const ComparationTable& table) {
+  for (int32_t i = 0; i < table.count; ++i) {
+    const ComparationItem& item = table.list[i];
+    if (item.func(item.left, item.right) == 0) return 0;
+  }
+  return 1;
+}
+
+int IsCtrlSym(const char* symbol) {
+  return symbol != nullptr && symbol[0] != '\0' && FindCtrlSym(symbol) != nullptr ? 1 : 0;
+}
+
+const char* GetNextCtrlSym(const char* text) {
+  for (const char* percent = std::strchr(text, '%'); percent != nullptr;
+       percent = std::strchr(percent + 1, '%')) {
+    if (IsCtrlSym(percent)) return percent;
+  }
+  return nullptr;
+}
+
+int getCtrlSym(const char* symbol, const void* parameter, char* out, size_t size) {
+  const CtrlSym* entry = FindCtrlSym(symbol);
+  if (entry == nullptr || parameter == nullptr || size == 0) return 0;
+  switch (entry->kind) {
+    case 0: {
+      const int length = std::snprintf(out, size, "%d", *static_cast<const int32_t*>(parameter));
+      return length > 0 && static_cast<size_t>(length) < size ? length : 0;
+    }
+    case 1:
+      if (size < 2) return 0;
+      out[0] = *static_cast<const char*>(parameter);
+      out[1] = '\0';
+      return out[0] != '\0' ? 1 : 0;
+    case 2: {
+      const char* text = static_cast<const char*>(parameter);
+      const size_t length = std::strlen(text);
+      if (length >= size) return 0;
+      std::memcpy(out, text, length + 1);
+      return static_cast<int>(length);
+    }
+  }
+  return 0;
+}
+
+int BuildPrintComand(const char* format, const SymParaTable& params, char* out, size_t size) {
+  if (format == nullptr || out == nullptr || size == 0) return -1;
+  size_t used = 0;
+  int index = 0;
+  const char* scan = format;
+  auto append = [&](const char* text, size_t length) {
+    if (used + length >= size) return false;
+    std::memcpy(out + used, text, length);
+    used += length;
+    return true;
+  };
+
+  while (*scan != '\0') {
+    const char* symbol = GetNextCtrlSym(scan);
+    if (symbol == nullptr) {
+      if (!append(scan, std::strlen(scan))) return -1;
+      break;
+    }
+    if (index >= params.count) return -1;  // a placeholder without a value
+    char expansion[kRowBufferSize];
+    const int length = getCtrlSym(symbol, params.list[index], expansion, sizeof expansion);
+    if (length <= 0) return -1;
+    if (!append(scan, static_cast<size_t>(symbol - scan)) ||
+        !append(expansion, static_cast<size_t>(length))) {
+      return -1;
+    }
+    scan = symbol + 2;
+    ++index;
+  }
+  out[used] = '\0';
+  return static_cast<int>(used);
+}
+
+void OutputQPJLCommandFromArray(char* const*, const CmdFmtRow* table, int rowCount) {
+  for (int i = 0; i < rowCount; ++i) {
+    if (ConditionCompare(table[i].conditions) == 0) continue;
+    char row[kRowBufferSize];
+    const int length = BuildPrintComand(table[i].format, table[i].params, row, sizeof row);
+    if (length > 0) JobOutput().Write(row, static_cast<size_t>(length));
+  }
+}

@@ -1,0 +1,146 @@
+#include "FeaturesTable.h"
+
+#include <string>
+#include <string_view>
+
+#include "JobContext.h"
+#include "OutputSink.h"
+#include "TicketKeys.h"
+#include "TicketValues.h"
+
+namespace {
+
+constexpr FeaturesOption& F = jobContext.qpjlOptionFeatures;
+
+#define JOBATTR(attribute) "@PJL SET JOBATTR=%c@" attribute "%c%c"
+
+constexpr const void* cmdParaQuotesLF[] = {&CTRLSym_DOUBLE, &CTRLSym_DOUBLE, &CTRLSym_LF};
+constexpr const void* cmdParaLF[] = {&CTRLSym_LF};
+
+template <const char* text>
+struct QuotedLF {
+  static constexpr const void* list[] = {&CTRLSym_DOUBLE, text, &CTRLSym_DOUBLE, &CTRLSym_LF};
+};
+
+constexpr ComparationItem comparationItemTabMarginValueNone[] = {
+    Equal(&F.TabMarginSwitch, &OptionTabMarginNone)};
+constexpr ComparationItem comparationItemTabMarginValue[] = {
+    Equal(&F.TabMarginSwitch, &OptionTabMargin)};
+constexpr ComparationItem comparationItemTrimmerValueNone[] = {
+    Equal(&F.TrimmerSwitch, &OptionTrimmerNone)};
+constexpr ComparationItem comparationItemTrimmerValue[] = {Equal(&F.TrimmerSwitch, &OptionTrimmer)};
+constexpr ComparationItem comparationItemNumInSeqValueNone[] = {
+    Equal(&F.NumInSequenceSwitch, &OptionNumInSequenceNone)};
+constexpr ComparationItem comparationItemNumInSeqValue[] = {
+    Equal(&F.NumInSequenceSwitch, &OptionNumInSequence)};
+constexpr ComparationItem comparationItemOffsetStackingPages[] = {
+    Equal(&F.OffsetStackingList, &OptionOffsetStackingEndOfSetPage)};
+constexpr ComparationItem comparationItemOffsetStackingCopies[] = {
+    Equal(&F.OffsetStackingList, &OptionOffsetStackingEndOfSetCopy)};
+
+// Every block is bracketed so that a printer without the named procedure
+// skips it instead of failing the job.
+void WriteNonPPDFeature(std::string_view command, std::string_view suffix = {}) {
+  OutputSink& out = JobOutput();
+  out.Write("[{\n%%BeginNonPPDFeatures\n");
+  out.Write(command);
+  out.Write(suffix);
+  out.Write("%%EndNonPPDFeatures\n} stopped cleartomark\n");
+}
+
+}  // namespace
+
+const CmdFmtRow FeaturesFmtTable[FeaturesFmtTableNum] = {
+    // prtfmtStrTabMarginValueNone
+    {JOBATTR("TABS=OFF"), Params(cmdParaQuotesLF), When(comparationItemTabMarginValueNone)},
+    // prtfmtStrTabMarginValue
+    {JOBATTR("TABS=%s"), Params(QuotedLF<F.TabMarginShift>::list),
+     When(comparationItemTabMarginValue)},
+    // prtfmtStrTrimmerValueNone
+    {JOBATTR("TRMR=0"), Params(cmdParaQuotesLF), When(comparationItemTrimmerValueNone)},
+    // prtfmtStrTrimmerValue
+    {JOBATTR("TRMR=%s"), Params(QuotedLF<F.TrimmerCuttingSize>::list),
+     When(comparationItemTrimmerValue)},
+    // prtfmtStrNumInSeqValueNone
+    {JOBATTR("MDOC=0"), Params(cmdParaQuotesLF), When(comparationItemNumInSeqValueNone)},
+    // prtfmtStrNumInSeqValue
+    {JOBATTR("MDOC=%s"), Params(QuotedLF<F.NumInSequenceValue>::list),
+     When(comparationItemNumInSeqValue)},
+    // prtfmtStrOffsetStackingTypePages
+    {"@PJL SET JOBOFFSET=PAGES%c", Params(cmdParaLF), When(comparationItemOffsetStackingPages)},
+    // prtfmtStrOffsetStackingTypeCopies
+    {"@PJL SET JOBOFFSET=COPIES%c", Params(cmdParaLF), When(comparationItemOffsetStackingCopies)},
+    // prtfmtStrOffsetStackingPagesValue
+    {JOBATTR("OCSN=%s"), Params(QuotedLF<F.OffsetStackingPages>::list),
+     When(comparationItemOffsetStackingPages)},
+    // prtfmtStrOffsetStackingUnitsValue
+    {JOBATTR("OCSN=%s"), Params(QuotedLF<F.OffsetStackingUnits>::list),
+     When(comparationItemOffsetStackingCopies)},
+};
+
+const TicketDataRow FeaturesticketData[14] = {
+    {TabMarginSwitchTicket, &F.TabMarginSwitch, sizeof F.TabMarginSwitch, GetTicketInteger},
+    {TrimmerSwitchTicket, &F.TrimmerSwitch, sizeof F.TrimmerSwitch, GetTicketInteger},
+    {BookletMarginSwitchTicket, &F.BookletMarginSwitch, sizeof F.BookletMarginSwitch,
+     GetTicketInteger},
+    {TabMarginMMShiftTicket, F.TabMarginShift, sizeof F.TabMarginShift,
+     GetTicketStringConvertedToPrtLang},
+    {TrimmerMMCuttingSizeTicket, F.TrimmerCuttingSize, sizeof F.TrimmerCuttingSize,
+     GetTicketStringConvertedToPrtLang},
+    {SeparatorPageListTicket, &F.SeparatorList, sizeof F.SeparatorList, GetTicketInteger},
+    {SeparatorPageTicket, F.SeparatorPages, sizeof F.SeparatorPages,
+     GetTicketStringConvertedToPrtLang},
+    {AutoFitSwitchTicket, &F.AutoFitSwitch, sizeof F.AutoFitSwitch, GetTicketInteger},
+    {BookletMarginMMShiftTicket, F.BookletMarginShift, sizeof F.BookletMarginShift,
+     GetTicketStringConvertedToPrtLang},
+    {NumInSequenceSwitchTicket, &F.NumInSequenceSwitch, sizeof F.NumInSequenceSwitch,
+     GetTicketInteger},
+    {NumInSequenceLArrowTicket, F.NumInSequenceValue, sizeof F.NumInSequenceValue,
+     GetTicketStringConvertedToPrtLang},
+    {OffsetStackingListTicket, &F.OffsetStackingList, sizeof F.OffsetStackingList,
+     GetTicketInteger},
+    {OffsetStackingPagesLArrowTicket, F.OffsetStackingPages, sizeof F.OffsetStackingPages,
+     GetTicketStringConvertedToPrtLang},
+    {OffsetStackingUnitsLArrowTicket, F.OffsetStackingUnits, sizeof F.OffsetStackingUnits,
+     GetTicketStringConvertedToPrtLang},
+};
+
+int FeaturesGetTicketFromPDE(char* const* arguments) {
+  return GetTicketFromArray(arguments, FeaturesticketData);
+}
+
+void FeaturesOutputQPJLCommandFromFilter(char* const* arguments) {
+  OutputQPJLCommandFromArray(arguments, FeaturesFmtTable);
+}
+
+void FeaturesOutputSeparatorPages() {
+  if (F.SeparatorList == OptionSepratorPagesNone || F.SeparatorList == OptionAbsent) return;
+  WriteNonPPDFeature(
+      "1 dict dup/SeparatorPages[",
+      std::string(F.SeparatorPages) +
+          "]put/Custom/ProcSet findresource/setcoverseparator get exec\n");
+}
+
+void FeaturesOutputAutoFit() {
+  if (F.BookletMarginSwitch == 0 || F.BookletMarginSwitch == OptionAbsent) return;
+  WriteNonPPDFeature(F.BookletMarginShift,
+                     ".000/Custom/ProcSet findresource/setsignatureimageshift get exec\n");
+  if (F.AutoFitSwitch == OptionAbsent) return;
+  WriteNonPPDFeature(F.AutoFitSwitch != OptionAutoFitNone
+                         ? "/Custom/ProcSet findresource/setsignatureautoscale 2 copy known "
+                           "{get true exch exec} {pop pop} ifelse\n"
+                         : "/Custom/ProcSet findresource/setsignatureautoscale 2 copy known "
+                           "{get false exch exec} {pop pop} ifelse\n");
+}
+
+void FeaturesOutputPSCommandFromFilter(int code) {
+  const int32_t n = NUpCount();
+  if (n == 1 && code == 14) {
+    FeaturesOutputSeparatorPages();
+  } else if (n > 1 && code == 21) {
+    FeaturesOutputSeparatorPages();
+    FeaturesOutputAutoFit();
+  } else if (n == 1 && code == 16) {
+    FeaturesOutputAutoFit();
+  }
+}

@@ -1,0 +1,123 @@
+#include "FilterFrame.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "ClientAddress.h"
+#include "CommandTable.h"
+#include "FeaturesTable.h"
+#include "JBATable.h"
+#include "JobContext.h"
+#include "JobStream.h"
+#include "OutputSink.h"
+#include "PrintTypeTable.h"
+#include "SpecialPage.h"
+#include "TextConversion.h"
+#include "Watermark.h"
+
+namespace {
+
+constexpr const void* cmdParaJobStart[] = {&CTRLSym_ESC, &CTRLSym_PERCENTAGE, &CTRLSym_CR,
+                                           &CTRLSym_LF};
+constexpr CmdFmtRow prtfmtStrJobStart = {"%c%c-12345X@PJL JOB MODE=PRINTER%c%c",
+                                         Params(cmdParaJobStart), Always};
+constexpr char prtfmtStrEnterLanguage[] = "@PJL ENTER LANGUAGE=POSTSCRIPT\n";
+
+// The job's names arrive in UTF-8; the header carries them in ISO Latin 1.
+// A name that is too long or has no ISO Latin 1 form is left empty.
+void ReadJobName(const char* argument, char* into) {
+  ConvertUTF8ToEncoding(argument, into, kStdTextSize - 1);
+}
+
+int OpenJobInput(int argumentCount, char* const* arguments) {
+  if (argumentCount == 6) return STDIN_FILENO;
+  return ::open(arguments[6], O_RDONLY | O_CLOEXEC);
+}
+
+}  // namespace
+
+void InializeDescriptionTable() {
+  SpecialPageInializeDescriptionTable();
+  WatermarkResetWriter();
+}
+
+int GetTicketFromPDE(char* const* arguments) {
+  PrintTypeGetTicketFromPDE(arguments);
+  JBAGetTicketFromPDE(arguments);
+  FeaturesGetTicketFromPDE(arguments);
+  WatermarkGetTicketFromPDE(arguments);
+  SpecialPageGetTicketFromPDE(arguments);
+  return 1;
+}
+
+void OutputQPJLCommandFromFilter(char* const* arguments) {
+  PrintTypeOutputQPJLCommandFromFilter(arguments);
+  JBAOutputQPJLCommandFromFilter(arguments);
+  FeaturesOutputQPJLCommandFromFilter(arguments);
+}
+
+void OutputQPJLCommand(char* const* arguments) {
+  InjectQPIFCommandSP();
+  OutputQPJLCommandFromArray(arguments, &prtfmtStrJobStart, 1);
+  OutputQPJLCommandFromFilter(arguments);
+  JobOutput().Write(prtfmtStrEnterLanguage);
+}
+
+void OutputPSCommandFromFilter(int code, int pageCounter) {
+  WatermarkOutputPSCommandFromFilter(code, pageCounter);
+  FeaturesOutputPSCommandFromFilter(code);
+}
+
+bool OutputPSStream(int argumentCount, char* const* arguments) {
+  const int fd = OpenJobInput(argumentCount, arguments);
+  if (fd < 0) {
+    std::fprintf(stderr, "ERROR: cannot open the job file \"%s\": %s\n", arguments[6],
+                 std::strerror(errno));
+    return false;
+  }
+  const bool copied = CopyPostScript(fd, JobOutput(), OutputPSCommandFromFilter);
+  const int readError = errno;
+  if (fd != STDIN_FILENO) ::close(fd);
+  if (!copied && !JobOutput().Failed()) {
+    std::fprintf(stderr, "ERROR: cannot read the job: %s\n", std::strerror(readError));
+  }
+  return copied;
+}
+
+int FilterMain(int argumentCount, char** arguments) {
+  // CUPS always passes job-id, user, title, copies and options.
+  if (argumentCount < 6) {
+    std::fprintf(stderr, "Usage: %s job-id user title copies options [file]\n",
+                 argumentCount > 0 ? arguments[0] : "jobfilter");
+    return 1;
+  }
+  ClearJobContext();
+
+  // The job's user name, with "UnknownUser" for one the printer cannot show.
+  ReadJobName(arguments[2], jobContext.StdUserName);
+  InvalidateStdUserName();
+
+  // The title, cut to the length the product stores.
+  ReadJobName(arguments[3], jobContext.StdDocumentName);
+  InvalidateStdDocumentNameForProductType(arguments);
+
+  InializeDescriptionTable();
+  char hostName[kHostNameSize];
+  GetClientIPAddress(hostName, jobContext.IPAddressStr);
+  std::setvbuf(stderr, nullptr, _IONBF, 0);
+
+  // The job header, then the PostScript with its insertions.
+  GetTicketFromPDE(arguments);
+  OutputQPJLCommand(arguments);
+  bool ok = OutputPSStream(argumentCount, arguments);
+  if (!JobOutput().Flush() || JobOutput().Failed()) {
+    std::fprintf(stderr, "ERROR: cannot write the job: %s\n",
+                 std::strerror(JobOutput().LastError()));
+    ok = false;
+  }
+  return ok ? 0 : 1;
+}

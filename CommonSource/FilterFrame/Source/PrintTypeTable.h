@@ -1,0 +1,22 @@
+// Print type (secure, sample, delayed and mailbox print) in the job header,
+// and the rules for the job's user name and document name.
+#pragma once
+
+#include <cstdint>
+
+#include "CommandTable.h"
+#include "TicketReader.h"
+
+inline constexpr int32_t PrintTypeFmtTableNum = 12;
+extern const CmdFmtRow PrintTypeFmtTable[PrintTypeFmtTableNum];
+extern const TicketDataRow PrintTypeticketData[8];
+
+inline constexpr char defaultUserName[] = "UnknownUser";
+
+int PrintTypeGetTicketFromPDE(char* const* arguments);
+void PrintTypeOutputQPJLCommandFromFilter(char* const* arguments);
+
+// An empty, invalid or all-blank user name becomes "UnknownUser".
+void InvalidateStdUserName();
+// Cuts the title to the product's length and builds the stored job's name.
+void InvalidateStdDocumentNameForProductType(char* const* arguments);

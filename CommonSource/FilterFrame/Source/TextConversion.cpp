@@ -1,0 +1,115 @@
+#include "TextConversion.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr ValidateDataScale kPrintableLatin1 = {1, {{0x20, 0xFE}}, 0, {}};
+
+bool InRange(uint32_t value, const int32_t (&range)[2], uint32_t mask) {
+  return value >= (static_cast<uint32_t>(range[0]) & mask) &&
+         value <= (static_cast<uint32_t>(range[1]) & mask);
+}
+
+// One conversion descriptor for the whole run; iconv_open is not cheap.
+iconv_t Utf8ToLatin1() {
+  static iconv_t descriptor = iconv_open("ISO-8859-1", "UTF-8");
+  iconv(descriptor, nullptr, nullptr, nullptr, nullptr);  // reset shift state
+  return descriptor;
+}
+
+}  // namespace
+
+const ValidateDataScale userNameValidateDataScale = kPrintableLatin1;
+const ValidateDataScale docuNameValidateDataScale = kPrintableLatin1;
+const ValidateDataScale docuNameValidateDataScaleForProduct02 = kPrintableLatin1;
+const ValidateDataScale docuNameValidateDataScaleForProduct03 = kPrintableLatin1;
+
+int ConvertUTF8ToEncoding(const char* text, char* out, int size) {
+  if (out == nullptr || size <= 0) return 0;
+  std::memset(out, 0, static_cast<size_t>(size));
+  if (text == nullptr) return 0;
+
+  iconv_t descriptor = Utf8ToLatin1();
+  if (descriptor == reinterpret_cast<iconv_t>(-1)) return 0;
+  char* in = const_cast<char*>(text);
+  size_t inLeft = std::strlen(text);
+  char* outPos = out;
+  size_t outLeft = static_cast<size_t>(size) - 1;  // room for the NUL
+  if (iconv(descriptor, &in, &inLeft, &outPos, &outLeft) == static_cast<size_t>(-1) ||
+      inLeft != 0) {
+    std::memset(out, 0, static_cast<size_t>(size));
+    return 0;
+  }
+  // A NUL inside the result would silently shorten the text; the input has
+  // none, and ISO Latin 1 maps no other character to 0.
+  return static_cast<int>(outPos - out);
+}
+
+int ValidateDada(const char* text, const ValidateDataScale& table) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  size_t i = 0;
+  while (bytes[i] != 0) {
+    if (table.wordRangeCount > 0 && bytes[i + 1] != 0) {
+      const uint32_t word = (uint32_t{bytes[i]} << 8) | bytes[i + 1];
+      bool matched = false;
+      for (int32_t r = 0; r < table.wordRangeCount && r < 13; ++r) {
+        if (InRange(word, table.wordRanges[r], 0xFFFF)) matched = true;
+      }
+      if (matched) {
+        i += 2;
+        continue;
+      }
+    }
+    if (table.byteRangeCount <= 0) return 0;
+    bool matched = false;
+    for (int32_t r = 0; r < table.byteRangeCount && r < 10; ++r) {
+      if (InRange(bytes[i], table.byteRanges[r], 0xFF)) matched = true;
+    }
+    if (!matched) return 0;
+    ++i;
+  }
+  return 1;
+}
+
+int IsAllSpace(const char* text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  size_t i = 0;
+  while (bytes[i] != 0) {
+    if (bytes[i] == 0x20) {
+      ++i;
+    } else if (bytes[i] == 0x81 && bytes[i + 1] == 0x40) {
+      i += 2;
+    } else {
+      return 0;
+    }
+  }
+  return 1;
+}
+
+void numstrtochar(char* text, int limit) {
+  if (text == nullptr || limit <= 0 || text[0] != '/') return;
+  size_t end = strnlen(text, static_cast<size_t>(limit));
+  if (end == static_cast<size_t>(limit)) text[--end] = '\0';  // keep a terminator in the buffer
+  size_t read = 1;  // just after the leading "/"
+  size_t written = 0;
+  while (true) {
+    const size_t fieldStart = read;
+    while (read < end && text[read] != '/') ++read;
+    const bool last = read >= end;
+    text[read] = '\0';
+    // strtol saturates where atoi would wrap, so a huge field stays "above 256".
+    const long value = std::strtol(text + fieldStart, nullptr, 10);
+    const unsigned char byte = value <= 256 ? static_cast<unsigned char>(value % 256) : 0;
+    // The decoded text never outruns the reading position: every field
+    // takes at least its "/" and gives one byte.
+    text[written++] = static_cast<char>(byte);
+    text[written] = '\0';
+    if (byte == 0 || last) return;
+    ++read;
+  }
+}
