@@ -1,0 +1,66 @@
+#include "filter_runner.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace {
+
+int MemoryFile(const std::string& data) {
+  const int fd = memfd_create("data", 0);
+  if (fd < 0) std::abort();
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = write(fd, data.data() + done, data.size() - done);
+    if (n <= 0) std::abort();
+    done += static_cast<size_t>(n);
+  }
+  lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char block[65536];
+  ssize_t n;
+  while ((n = read(fd, block, sizeof block)) > 0) text.append(block, static_cast<size_t>(n));
+  return text;
+}
+
+}  // namespace
+
+FilterRun RunFilter(const std::vector<std::string>& arguments, const std::string& input) {
+  const int in = MemoryFile(input);
+  const int err = MemoryFile("");
+  int out[2];
+  if (pipe(out) != 0) std::abort();
+
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(JOBFILTER_PATH));
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(in, STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    close(out[0]);
+    execv(JOBFILTER_PATH, argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  FilterRun run;
+  run.out = ReadAll(out[0]);
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  lseek(err, 0, SEEK_SET);
+  run.err = ReadAll(err);
+  close(in);
+  close(err);
+  return run;
+}
