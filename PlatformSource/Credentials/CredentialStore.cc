@@ -1,0 +1,125 @@
+// Secret Service items through libsecret.
+#include "Credentials/CredentialStore.h"
+
+#include <libsecret/secret.h>
+
+#include <cstring>
+#include <memory>
+
+#include "Preferences/Preferences.h"
+#include "PropertyList/PropertyList.h"
+#include "System/SystemInfo.h"
+
+namespace platform {
+namespace {
+
+const SecretSchema* Schema() {
+  static const SecretSchema schema = {
+      "com.kelvarion.qrk.RememberedPassword",
+      SECRET_SCHEMA_NONE,
+      {
+          {"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
+          {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
+          {"host", SECRET_SCHEMA_ATTRIBUTE_STRING},
+          {"key", SECRET_SCHEMA_ATTRIBUTE_STRING},
+          {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
+      },
+      0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  return &schema;
+}
+
+std::string& LastError() {
+  static std::string error;
+  return error;
+}
+
+// The item attributes of a domain and key; false for an unknown domain.
+struct Attributes {
+  std::string application;
+  std::string user;
+  std::string host;
+  std::string key;
+};
+
+bool MakeAttributes(std::string_view key, std::string_view applicationID, std::string_view userName,
+                    std::string_view hostName, Attributes* out) {
+  if (key.empty() || !IsValidUtf8(key) || key.find('\0') != std::string_view::npos) return false;
+  // The preference file of the same domain stands for the domain's name.
+  if (!PreferencesFile(applicationID, userName, hostName)) return false;
+  out->application = std::string(applicationID);
+  out->user = userName == kCFPreferencesAnyUser ? "any" : "current";
+  out->host = hostName == kCFPreferencesCurrentHost ? HostName() : "";
+  out->key = std::string(key);
+  return true;
+}
+
+CredentialStatus Fail(GError* error) {
+  LastError() = error && error->message ? error->message : "Secret Service unavailable";
+  g_clear_error(&error);
+  return CredentialStatus::Unavailable;
+}
+
+CredentialStatus BadInput() {
+  LastError() = "unknown preferences domain or text that is not UTF-8";
+  return CredentialStatus::BadInput;
+}
+
+}  // namespace
+
+CredentialStatus StoreCredential(std::string_view key, std::string_view secret, std::string_view applicationID,
+                                 std::string_view userName, std::string_view hostName) {
+  Attributes a;
+  if (!MakeAttributes(key, applicationID, userName, hostName, &a) || !IsValidUtf8(secret) ||
+      secret.find('\0') != std::string_view::npos) {
+    return BadInput();
+  }
+  std::string text(secret);
+  std::string label = "Printer driver: " + a.key;
+  GError* error = nullptr;
+  gboolean stored = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), text.c_str(),
+                                               nullptr, &error, "application", a.application.c_str(), "user",
+                                               a.user.c_str(), "host", a.host.c_str(), "key", a.key.c_str(), nullptr);
+  WipeSecret(text);
+  if (!stored) return Fail(error);
+  return CredentialStatus::Ok;
+}
+
+CredentialStatus LookupCredential(std::string_view key, std::string* secret, std::string_view applicationID,
+                                  std::string_view userName, std::string_view hostName) {
+  if (!secret) return BadInput();
+  WipeSecret(*secret);
+  Attributes a;
+  if (!MakeAttributes(key, applicationID, userName, hostName, &a)) return BadInput();
+  GError* error = nullptr;
+  gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "application", a.application.c_str(), "user",
+                                             a.user.c_str(), "host", a.host.c_str(), "key", a.key.c_str(), nullptr);
+  if (error) {
+    secret_password_free(found);
+    return Fail(error);
+  }
+  if (!found) return CredentialStatus::NotFound;
+  secret->assign(found);
+  secret_password_free(found);  // wipes the service's copy
+  return CredentialStatus::Ok;
+}
+
+CredentialStatus RemoveCredential(std::string_view key, std::string_view applicationID, std::string_view userName,
+                                  std::string_view hostName) {
+  Attributes a;
+  if (!MakeAttributes(key, applicationID, userName, hostName, &a)) return BadInput();
+  GError* error = nullptr;
+  secret_password_clear_sync(Schema(), nullptr, &error, "application", a.application.c_str(), "user", a.user.c_str(),
+                             "host", a.host.c_str(), "key", a.key.c_str(), nullptr);
+  if (error) return Fail(error);
+  return CredentialStatus::Ok;
+}
+
+std::string CredentialLastError() { return LastError(); }
+
+void WipeSecret(std::string& secret) {
+  volatile char* bytes = secret.data();
+  for (std::size_t i = 0; i < secret.size(); ++i) bytes[i] = 0;
+  secret.clear();
+}
+
+}  // namespace platform

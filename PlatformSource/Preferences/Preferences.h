@@ -1,0 +1,50 @@
+// The preference store: string values under a key, in a domain chosen by
+// application, user and host. Current-user domains live in plist files
+// under $XDG_CONFIG_HOME/qrk-driver/preferences (folder 0700, files 0600);
+// any-user domains in the folder set at build time or by the environment
+// variable QRK_ANY_USER_PREFERENCES_DIR (created by the installation,
+// writable by the administrators' group only; files 0664).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr std::string_view kCFPreferencesAnyApplication = "kCFPreferencesAnyApplication";
+inline constexpr std::string_view kCFPreferencesCurrentUser = "kCFPreferencesCurrentUser";
+inline constexpr std::string_view kCFPreferencesAnyUser = "kCFPreferencesAnyUser";
+inline constexpr std::string_view kCFPreferencesCurrentHost = "kCFPreferencesCurrentHost";
+inline constexpr std::string_view kCFPreferencesAnyHost = "kCFPreferencesAnyHost";
+
+// The value under the key, this process's unsynchronized change first.
+// Nothing when absent, not a string, or the domain is not one of ours.
+std::optional<std::string> CFPreferencesCopyValue(std::string_view key, std::string_view applicationID,
+                                                  std::string_view userName, std::string_view hostName);
+
+// Changes a value in memory (nothing removes the key). Answers false for an
+// empty key, text that is not UTF-8, or an unknown domain.
+bool CFPreferencesSetValue(std::string_view key, const std::optional<std::string>& value,
+                           std::string_view applicationID, std::string_view userName, std::string_view hostName);
+
+// Writes the domain's changes to its file, whole or not at all. Answers
+// false when the file cannot be written (for example any-user preferences
+// by a user outside the administrators' group); the changes then stay
+// pending and PreferencesLastError() tells why.
+bool CFPreferencesSynchronize(std::string_view applicationID, std::string_view userName, std::string_view hostName);
+
+// Why the last synchronization of this process failed.
+std::string PreferencesLastError();
+
+// The file of a domain; nothing for a domain that is not ours (an unknown
+// user domain, an application identifier unfit for a file name).
+std::optional<std::filesystem::path> PreferencesFile(std::string_view applicationID, std::string_view userName,
+                                                     std::string_view hostName);
+
+// The folders of the current user's and the any-user preferences.
+std::filesystem::path CurrentUserPreferencesFolder();
+std::filesystem::path AnyUserPreferencesFolder();
+
+}  // namespace platform

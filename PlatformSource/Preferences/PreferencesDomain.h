@@ -1,0 +1,48 @@
+// One preference file (one application, user domain and host): values read
+// from the file, changes kept in memory until synchronized.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "PropertyList/PropertyList.h"
+
+namespace platform {
+
+class PreferencesDomain {
+ public:
+  // folderMode: the mode of a folder created on first write; 0 means the
+  // folder must already exist (the installation creates it).
+  PreferencesDomain(std::filesystem::path file, mode_t fileMode, mode_t folderMode)
+      : file_(std::move(file)), fileMode_(fileMode), folderMode_(folderMode) {}
+
+  // A changed value of this process first, else the file's current value.
+  // Values that are not strings read as absent.
+  std::optional<std::string> copyValue(std::string_view key) const;
+
+  // Remembers a change (nothing removes the key); written by synchronize.
+  void setValue(std::string key, std::optional<std::string> value) { pending_[std::move(key)] = std::move(value); }
+
+  // Under the file's lock: reads the file as it is now, applies this
+  // process's changes to it (so writers of other keys lose nothing) and
+  // writes it whole. A damaged file is kept aside first and counts as
+  // empty. Changes stay pending when writing fails.
+  bool synchronize(std::string* error);
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  PlistDictionary readFile(bool* damaged) const;
+
+  std::filesystem::path file_;
+  mode_t fileMode_;
+  mode_t folderMode_;
+  std::map<std::string, std::optional<std::string>, std::less<>> pending_;
+};
+
+}  // namespace platform

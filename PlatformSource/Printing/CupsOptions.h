@@ -1,0 +1,19 @@
+// Turning print settings into the option string that travels with a CUPS
+// job: each key becomes an option name and each value is quoted so that any
+// text comes back unchanged from cupsParseOptions.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Printing/PrintSettings.h"
+
+namespace platform {
+
+// "name='value' name2='value2'". Answers nothing, with the reason in
+// *error, when a key cannot be an option name (empty, holding blanks, "=",
+// quotes, backslashes or braces) or two keys differ only in letter case
+// (option names are compared without case, so one would be lost).
+std::optional<std::string> PrintSettingsToCupsOptions(const PrintSettings& settings, std::string* error = nullptr);
+
+}  // namespace platform

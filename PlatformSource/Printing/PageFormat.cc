@@ -1,0 +1,12 @@
+// Page format queries.
+#include "Printing/PageFormat.h"
+
+namespace platform {
+
+int PMGetUnadjustedPaperRect(const PageFormat* format, PMRect* paperRect) {
+  if (!format || !paperRect) return kPMInvalidParameter;
+  *paperRect = format->unadjustedPaperRect();
+  return kPMNoError;
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// The page format: the paper's rectangle in points, before any adjustment
+// for the printer's margins.
+#pragma once
+
+#include "Printing/PrintStatus.h"
+
+namespace platform {
+
+// Top and left at the paper's origin; bottom and right its length and width.
+struct PMRect {
+  double top = 0;
+  double left = 0;
+  double bottom = 0;
+  double right = 0;
+  bool operator==(const PMRect&) const = default;
+};
+
+class PageFormat {
+ public:
+  // A4 until the host says otherwise.
+  PMRect unadjustedPaperRect() const { return paper_; }
+  void setUnadjustedPaperRect(PMRect paper) { paper_ = paper; }
+
+ private:
+  PMRect paper_{0, 0, 841.89, 595.28};
+};
+
+// kPMInvalidParameter for a missing page format or output.
+int PMGetUnadjustedPaperRect(const PageFormat* format, PMRect* paperRect);
+
+}  // namespace platform

@@ -1,0 +1,218 @@
+// Conversion between our property list values and libplist nodes.
+#include "PropertyList/PropertyList.h"
+
+#include <plist/plist.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+struct NodeDeleter {
+  void operator()(plist_t node) const { plist_free(node); }
+};
+using Node = std::unique_ptr<void, NodeDeleter>;
+
+std::optional<PlistValue> FromNode(plist_t node) {
+  switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+      std::uint8_t value = 0;
+      plist_get_bool_val(node, &value);
+      return PlistValue(value != 0);
+    }
+    case PLIST_UINT: {
+      std::uint64_t value = 0;
+      plist_get_uint_val(node, &value);
+      return PlistValue(static_cast<std::int64_t>(value));
+    }
+    case PLIST_REAL: {
+      double value = 0;
+      plist_get_real_val(node, &value);
+      return PlistValue(value);
+    }
+    case PLIST_STRING: {
+      char* text = nullptr;
+      plist_get_string_val(node, &text);
+      std::string value = text ? text : "";
+      free(text);
+      return PlistValue(std::move(value));
+    }
+    case PLIST_DATA: {
+      char* bytes = nullptr;
+      std::uint64_t length = 0;
+      plist_get_data_val(node, &bytes, &length);
+      PlistData value(bytes, bytes + length);
+      free(bytes);
+      return PlistValue(std::move(value));
+    }
+    case PLIST_DATE: {
+      std::int32_t sec = 0, usec = 0;
+      plist_get_date_val(node, &sec, &usec);
+      return PlistValue(PlistValue::DateSeconds{sec + usec / 1e6});
+    }
+    case PLIST_ARRAY: {
+      PlistArray items;
+      std::uint32_t count = plist_array_get_size(node);
+      for (std::uint32_t i = 0; i < count; ++i) {
+        auto item = FromNode(plist_array_get_item(node, i));
+        if (!item) return std::nullopt;
+        items.push_back(std::move(*item));
+      }
+      return PlistValue(std::move(items));
+    }
+    case PLIST_DICT: {
+      PlistDictionary entries;
+      plist_dict_iter iter = nullptr;
+      plist_dict_new_iter(node, &iter);
+      for (;;) {
+        char* key = nullptr;
+        plist_t child = nullptr;
+        plist_dict_next_item(node, iter, &key, &child);
+        if (!child) {
+          free(key);
+          break;
+        }
+        auto item = FromNode(child);
+        std::string name = key ? key : "";
+        free(key);
+        if (!item) {
+          free(iter);
+          return std::nullopt;
+        }
+        entries.emplace(std::move(name), std::move(*item));
+      }
+      free(iter);
+      return PlistValue(std::move(entries));
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+plist_t ToNode(const PlistValue& value) {
+  struct Visitor {
+    plist_t operator()(std::monostate) const { return nullptr; }
+    plist_t operator()(bool v) const { return plist_new_bool(v ? 1 : 0); }
+    plist_t operator()(std::int64_t v) const { return plist_new_uint(static_cast<std::uint64_t>(v)); }
+    plist_t operator()(double v) const { return plist_new_real(v); }
+    plist_t operator()(const std::string& v) const {
+      return IsValidUtf8(v) && v.find('\0') == std::string::npos ? plist_new_string(v.c_str()) : nullptr;
+    }
+    plist_t operator()(const PlistData& v) const {
+      return plist_new_data(reinterpret_cast<const char*>(v.data()), v.size());
+    }
+    plist_t operator()(PlistValue::DateSeconds v) const {
+      auto sec = static_cast<std::int32_t>(v.seconds);
+      return plist_new_date(sec, static_cast<std::int32_t>((v.seconds - sec) * 1e6));
+    }
+    plist_t operator()(const PlistArray& v) const {
+      plist_t array = plist_new_array();
+      for (const auto& item : v) {
+        plist_t child = ToNode(item);
+        if (!child) {
+          plist_free(array);
+          return nullptr;
+        }
+        plist_array_append_item(array, child);
+      }
+      return array;
+    }
+    plist_t operator()(const PlistDictionary& v) const {
+      plist_t dict = plist_new_dict();
+      for (const auto& [key, item] : v) {
+        plist_t child = ToNode(item);
+        if (!child || !IsValidUtf8(key)) {
+          plist_free(child);
+          plist_free(dict);
+          return nullptr;
+        }
+        plist_dict_set_item(dict, key.c_str(), child);
+      }
+      return dict;
+    }
+  };
+  return std::visit(Visitor{}, value.storage());
+}
+
+void SetError(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    auto c = static_cast<unsigned char>(text[i]);
+    std::size_t extra;
+    char32_t point;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if ((c & 0xE0) == 0xC0) {
+      extra = 1, point = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      extra = 2, point = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      extra = 3, point = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + extra >= text.size()) return false;
+    for (std::size_t k = 1; k <= extra; ++k) {
+      auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      point = (point << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
+    if (point < kMinimum[extra] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+std::optional<PlistValue> ParsePropertyList(const std::string& bytes, std::string* error) {
+  if (bytes.empty()) {
+    SetError(error, "empty file");
+    return std::nullopt;
+  }
+  plist_t raw = nullptr;
+  plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &raw);
+  Node node(raw);
+  if (!node) {
+    SetError(error, "not a property list");
+    return std::nullopt;
+  }
+  auto value = FromNode(node.get());
+  if (!value) SetError(error, "property list holds an unsupported node");
+  return value;
+}
+
+std::optional<PlistValue> ReadPropertyListFile(const std::filesystem::path& file, std::string* error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    SetError(error, file.string() + ": cannot be read");
+    return std::nullopt;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  std::string reason;
+  auto value = ParsePropertyList(bytes.str(), &reason);
+  if (!value) SetError(error, file.string() + ": " + reason);
+  return value;
+}
+
+std::optional<std::string> PropertyListToXml(const PlistValue& value) {
+  Node node(ToNode(value));
+  if (!node) return std::nullopt;
+  char* xml = nullptr;
+  std::uint32_t length = 0;
+  plist_to_xml(node.get(), &xml, &length);
+  if (!xml) return std::nullopt;
+  std::string text(xml, length);
+  plist_to_xml_free(xml);
+  return text;
+}
+
+}  // namespace platform

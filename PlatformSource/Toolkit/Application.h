@@ -1,0 +1,76 @@
+// The application: its modal loop, the hook through which a test or a host
+// acts inside a modal window, and the record of beeps and alerts.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Window;
+
+// Answers of runModalForWindow besides the codes given to stopModalWithCode.
+inline constexpr int kModalResponseStop = -1000;
+inline constexpr int kModalResponseAbort = -1001;
+
+// What an alert showed and what it was answered, kept for tests and hosts.
+struct AlertRecord {
+  std::string messageText;
+  std::string informativeText;
+  std::vector<std::string> buttonTitles;
+  std::string iconPath;
+  int response = 0;
+};
+
+class Application {
+ public:
+  // The process's one application (one per process, as the library is shared).
+  static Application& shared();
+
+  // Acts inside the modal window: called each time the loop waits for user
+  // input, with the innermost modal window. It answers false when it has
+  // nothing more to do; the session is then aborted, as when the user closes
+  // the window, because nobody else could ever end it.
+  using ModalHook = std::function<bool(Window& window)>;
+  void setModalHook(ModalHook hook) { hook_ = std::move(hook); }
+
+  // Shows the window and runs a modal session on it; returns only when the
+  // session ends (stopModal, stopModalWithCode, abortModal, or the window
+  // being destroyed). Sessions nest: a handler may run another one.
+  int runModalForWindow(Window* window);
+  // End the innermost session; no effect without a session.
+  void stopModal() { stopModalWithCode(kModalResponseStop); }
+  void stopModalWithCode(int code);
+  void abortModal() { stopModalWithCode(kModalResponseAbort); }
+
+  Window* modalWindow() const;
+  int modalDepth() const { return static_cast<int>(sessions_.size()); }
+
+  // Beeps and alerts, recorded so that tests can see them.
+  void beep() { ++beeps_; }
+  int beepCount() const { return beeps_; }
+  void recordAlert(AlertRecord record) { alerts_.push_back(std::move(record)); }
+  const std::vector<AlertRecord>& alerts() const { return alerts_; }
+  void clearRecords();
+
+  // Called by a window being destroyed: its session, if any, is aborted.
+  void windowWillClose(Window* window);
+
+ private:
+  struct Session {
+    Window* window;
+    bool running;
+    int response;
+  };
+
+  ModalHook hook_;
+  std::vector<Session> sessions_;
+  int beeps_ = 0;
+  std::vector<AlertRecord> alerts_;
+};
+
+// The system beep.
+void NSBeep();
+
+}  // namespace platform

@@ -1,0 +1,2 @@
+// ImageView has no behaviour beyond its image; this file anchors its vtable.
+#include "Toolkit/ImageView.h"

@@ -1,0 +1,47 @@
+// Window content and focus.
+#include "Toolkit/Window.h"
+
+#include "Toolkit/Application.h"
+
+namespace platform {
+
+Window::Window(Rect frame, std::string title) : frame_(frame), title_(std::move(title)) {
+  setContentView(std::make_unique<View>(Rect{0, 0, frame.width, frame.height}));
+}
+
+Window::~Window() {
+  Application::shared().windowWillClose(this);
+  // The views go without telling a window that is going too.
+  content_->window_ = nullptr;
+}
+
+void Window::setContentView(std::unique_ptr<View> content) {
+  if (!content) content = std::make_unique<View>();
+  if (content_) {
+    content_->window_ = nullptr;
+    firstResponder_ = nullptr;
+  }
+  content_ = std::move(content);
+  content_->window_ = this;
+}
+
+bool Window::makeFirstResponder(View* view) {
+  if (!view) {
+    firstResponder_ = nullptr;
+    return true;
+  }
+  if (view->window() != this || !view->acceptsFirstResponder()) return false;
+  firstResponder_ = view;
+  return true;
+}
+
+void Window::viewWillDisappear(View* view) {
+  for (View* v = firstResponder_; v; v = v->superview()) {
+    if (v == view) {
+      firstResponder_ = nullptr;
+      return;
+    }
+  }
+}
+
+}  // namespace platform
