@@ -19,7 +19,8 @@ void TextField::setStringValue(std::string value) {
   object_ = text_;
   if (formatter_) {
     std::string object;
-    if (formatter_->getObjectValue(&object, text_, nullptr)) object_ = std::move(object);
+    std::string error;  // formatters may write it unasked
+    if (formatter_->getObjectValue(&object, text_, &error)) object_ = std::move(object);
   }
 }
 

@@ -1,0 +1,112 @@
+// The protected credential store: a round trip through the Secret Service,
+// no clear text in any file, and "not stored" without a service.
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include "Credentials/CredentialStore.h"
+#include "Preferences/Preferences.h"
+#include "TestSupport.h"
+
+namespace platform {
+namespace {
+
+const std::string kKey = "Office_Printer_2com.kelvarion.qrn.printsettings.PrintTypePasswordReference";
+
+// Files anywhere below the folder that hold the bytes.
+std::vector<std::filesystem::path> FilesHolding(const std::filesystem::path& folder, const std::string& bytes) {
+  std::vector<std::filesystem::path> found;
+  std::error_code code;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, code);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(code)) {
+    if (it->is_regular_file(code) && test::ReadFile(it->path()).find(bytes) != std::string::npos) {
+      found.push_back(it->path());
+    }
+  }
+  return found;
+}
+
+class CredentialStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Only a keyring of a test session: never the real user's.
+    const char* home = std::getenv("HOME");
+    const passwd* user = ::getpwuid(::geteuid());
+    if (!home || (user && user->pw_dir && std::string(home) == user->pw_dir)) {
+      GTEST_SKIP() << "HOME is the real home folder; run the tests through scripts/test, which starts a private "
+                      "session bus and keyring";
+    }
+    std::string probe;
+    if (LookupCredential("probe", &probe, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                         kCFPreferencesCurrentHost) == CredentialStatus::Unavailable) {
+      GTEST_SKIP() << "no Secret Service reachable (" << CredentialLastError()
+                   << "); run under dbus-run-session with an unlocked gnome-keyring";
+    }
+  }
+
+  CredentialStatus Store(const std::string& secret, std::string_view user = kCFPreferencesCurrentUser) {
+    return StoreCredential(kKey, secret, kCFPreferencesAnyApplication, user, kCFPreferencesCurrentHost);
+  }
+  CredentialStatus Lookup(std::string* secret, std::string_view user = kCFPreferencesCurrentUser) {
+    return LookupCredential(kKey, secret, kCFPreferencesAnyApplication, user, kCFPreferencesCurrentHost);
+  }
+  CredentialStatus Remove(std::string_view user = kCFPreferencesCurrentUser) {
+    return RemoveCredential(kKey, kCFPreferencesAnyApplication, user, kCFPreferencesCurrentHost);
+  }
+
+  test::PrivatePreferenceFolders folders;
+};
+
+TEST_F(CredentialStoreTest, RoundTripPerScope) {
+  std::string secret = "not-this";
+  ASSERT_EQ(Store("1234"), CredentialStatus::Ok) << CredentialLastError();
+  ASSERT_EQ(Store("98765432"), CredentialStatus::Ok);  // replaces
+  ASSERT_EQ(Store("5555", kCFPreferencesAnyUser), CredentialStatus::Ok);
+
+  ASSERT_EQ(Lookup(&secret), CredentialStatus::Ok);
+  EXPECT_EQ(secret, "98765432");
+  ASSERT_EQ(Lookup(&secret, kCFPreferencesAnyUser), CredentialStatus::Ok);
+  EXPECT_EQ(secret, "5555");
+
+  EXPECT_EQ(Remove(), CredentialStatus::Ok);
+  EXPECT_EQ(Lookup(&secret), CredentialStatus::NotFound);
+  EXPECT_EQ(secret, "");
+  EXPECT_EQ(Remove(), CredentialStatus::Ok);  // nothing left: still fine
+  EXPECT_EQ(Remove(kCFPreferencesAnyUser), CredentialStatus::Ok);
+
+  EXPECT_EQ(StoreCredential(kKey, "x", kCFPreferencesAnyApplication, "someone-else", kCFPreferencesCurrentHost),
+            CredentialStatus::BadInput);
+  EXPECT_EQ(Store("\xFF"), CredentialStatus::BadInput);
+}
+
+TEST_F(CredentialStoreTest, NoPasswordAppearsInAnyFile) {
+  const std::string secret = "Passcode-7f3a9c-" + std::to_string(::getpid());
+  ASSERT_EQ(Store(secret), CredentialStatus::Ok) << CredentialLastError();
+  // Plain preferences written in the same session.
+  ASSERT_TRUE(CFPreferencesSetValue("Office_Printer_2PrintTypeUserName", "alice", kCFPreferencesAnyApplication,
+                                    kCFPreferencesCurrentUser, kCFPreferencesCurrentHost));
+  ASSERT_TRUE(CFPreferencesSynchronize(kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                                       kCFPreferencesCurrentHost));
+
+  std::vector<std::filesystem::path> folders_ = {folders.currentUserRoot(), folders.anyUserFolder(),
+                                                 std::getenv("HOME")};
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) folders_.emplace_back(runtime);
+  for (const auto& folder : folders_) EXPECT_TRUE(FilesHolding(folder, secret).empty()) << folder;
+  EXPECT_EQ(Remove(), CredentialStatus::Ok);
+}
+
+TEST(CredentialStoreWithoutServiceTest, StoresNothingAnywhere) {
+  test::TemporaryFolder home;
+  const std::string secret = "Passcode-without-service";
+  auto result = test::RunProgram({PREFERENCES_WRITER, "store-credential", kKey, secret},
+                                  {"DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home.path() / "no-bus").string(),
+                                   "HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + home.path().string(),
+                                   "XDG_DATA_HOME=" + home.path().string(), "DISPLAY="});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, "store not-stored lookup not-found\n");
+  EXPECT_TRUE(FilesHolding(home.path(), secret).empty());
+}
+
+}  // namespace
+}  // namespace platform

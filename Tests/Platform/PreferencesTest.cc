@@ -1,0 +1,215 @@
+// The preference store: scopes and files, whole-or-nothing writes under a
+// lock with other processes writing at the same time or dying halfway,
+// damaged files kept aside, and the any-user folder's protection.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "Preferences/Preferences.h"
+#include "PropertyList/PropertyList.h"
+#include "TestSupport.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+using test::PrivatePreferenceFolders;
+
+const std::string kPrinterKey = "Office_Printer_2com.kelvarion.qrn.printsettings.PrintTypeReference";
+
+bool Set(const std::string& key, const std::string& value, std::string_view user = kCFPreferencesCurrentUser,
+         std::string_view host = kCFPreferencesCurrentHost) {
+  return CFPreferencesSetValue(key, value, kCFPreferencesAnyApplication, user, host);
+}
+
+std::optional<std::string> Copy(const std::string& key, std::string_view user = kCFPreferencesCurrentUser,
+                                std::string_view host = kCFPreferencesCurrentHost) {
+  return CFPreferencesCopyValue(key, kCFPreferencesAnyApplication, user, host);
+}
+
+bool Sync(std::string_view user = kCFPreferencesCurrentUser, std::string_view host = kCFPreferencesCurrentHost) {
+  return CFPreferencesSynchronize(kCFPreferencesAnyApplication, user, host);
+}
+
+std::filesystem::path File(std::string_view user = kCFPreferencesCurrentUser) {
+  return *PreferencesFile(kCFPreferencesAnyApplication, user, kCFPreferencesCurrentHost);
+}
+
+PlistDictionary ReadBack(const std::filesystem::path& file) {
+  std::string error;
+  auto value = ReadPropertyListFile(file, &error);
+  EXPECT_TRUE(value && value->asDictionary()) << error;
+  return value && value->asDictionary() ? *value->asDictionary() : PlistDictionary{};
+}
+
+mode_t Mode(const std::filesystem::path& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+TEST(PreferencesTest, ValueIsWrittenToTheUsersPrivateFile) {
+  PrivatePreferenceFolders folders;
+  ASSERT_TRUE(Set(kPrinterKey, "3"));
+  EXPECT_EQ(Copy(kPrinterKey), "3");  // visible before synchronizing
+  EXPECT_FALSE(std::filesystem::exists(File()));
+  ASSERT_TRUE(Sync()) << PreferencesLastError();
+
+  EXPECT_EQ(File().parent_path(), folders.currentUserRoot() / "qrk-driver" / "preferences");
+  EXPECT_EQ(Mode(File().parent_path()), 0700u);
+  EXPECT_EQ(Mode(File()), 0600u);
+  EXPECT_EQ(ReadBack(File()).at(kPrinterKey), PlistValue("3"));
+
+  ASSERT_TRUE(CFPreferencesSetValue(kPrinterKey, std::nullopt, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                                    kCFPreferencesCurrentHost));
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(Copy(kPrinterKey), std::nullopt);
+  EXPECT_TRUE(ReadBack(File()).empty());
+}
+
+TEST(PreferencesTest, ScopesKeepSeparateValues) {
+  PrivatePreferenceFolders folders;
+  const std::pair<std::string_view, std::string_view> scopes[] = {
+      {kCFPreferencesCurrentUser, kCFPreferencesCurrentHost},
+      {kCFPreferencesCurrentUser, kCFPreferencesAnyHost},
+      {kCFPreferencesAnyUser, kCFPreferencesCurrentHost},
+      {kCFPreferencesAnyUser, kCFPreferencesAnyHost},
+  };
+  for (const auto& [user, host] : scopes) {
+    ASSERT_TRUE(Set("key", std::string(user) + "+" + std::string(host), user, host));
+    ASSERT_TRUE(Sync(user, host)) << PreferencesLastError();
+  }
+  for (const auto& [user, host] : scopes) {
+    EXPECT_EQ(Copy("key", user, host), std::string(user) + "+" + std::string(host));
+    auto file = PreferencesFile(kCFPreferencesAnyApplication, user, host);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->parent_path(), user == kCFPreferencesAnyUser
+                                       ? folders.anyUserFolder()
+                                       : folders.currentUserRoot() / "qrk-driver" / "preferences");
+  }
+}
+
+TEST(PreferencesTest, BadKeysValuesAndDomainsAreRefused) {
+  PrivatePreferenceFolders folders;
+  EXPECT_FALSE(Set("", "x"));
+  EXPECT_FALSE(Set("key", "\xFF\xFE"));
+  EXPECT_FALSE(Set("key", "x", "someone-else"));
+  EXPECT_FALSE(CFPreferencesSetValue("key", "x", "../../etc/passwd", kCFPreferencesCurrentUser, kCFPreferencesAnyHost));
+  EXPECT_FALSE(PreferencesFile(".hidden", kCFPreferencesCurrentUser, kCFPreferencesAnyHost));
+  EXPECT_TRUE(PreferencesFile("com.kelvarion.qrk.pde.Account", kCFPreferencesCurrentUser, kCFPreferencesAnyHost));
+  EXPECT_FALSE(Sync("someone-else"));
+}
+
+TEST(PreferencesTest, DamagedFileReadsEmptyAndIsKeptAside) {
+  PrivatePreferenceFolders folders;
+  ASSERT_TRUE(Set("first", "1"));
+  ASSERT_TRUE(Sync());
+  const std::string damage = "<?xml version=\"1.0\"?><plist><dict><key>first</key>";
+  test::WriteFile(File(), damage);
+
+  EXPECT_EQ(Copy("first"), std::nullopt);
+  ASSERT_TRUE(Set("second", "2"));
+  ASSERT_TRUE(Sync()) << PreferencesLastError();
+
+  std::filesystem::path aside = File();
+  aside += ".corrupt-1";
+  EXPECT_EQ(test::ReadFile(aside), damage);
+  EXPECT_EQ(ReadBack(File()), (PlistDictionary{{"second", PlistValue("2")}}));
+}
+
+TEST(PreferencesTest, TwoProcessesWritingDifferentKeysBothSurvive) {
+  PrivatePreferenceFolders folders;
+  constexpr int kCount = 40;
+  test::ProcessResult results[2];
+  std::thread writers[2];
+  const char* prefixes[2] = {"left", "right"};
+  for (int i = 0; i < 2; ++i) {
+    writers[i] = std::thread([&, i] {
+      results[i] = test::RunProgram({PREFERENCES_WRITER, "write", "current", prefixes[i], std::to_string(kCount)});
+    });
+  }
+  for (auto& writer : writers) writer.join();
+  for (const auto& result : results) EXPECT_EQ(result.status, 0) << result.output;
+
+  PlistDictionary values = ReadBack(File());
+  EXPECT_EQ(values.size(), 2u * kCount);
+  for (const char* prefix : prefixes) {
+    for (int i = 0; i < kCount; ++i) {
+      EXPECT_EQ(values[prefix + std::to_string(i)], PlistValue("value " + std::to_string(i))) << prefix << i;
+    }
+  }
+}
+
+TEST(PreferencesTest, WriterKilledHalfwayLeavesAWholeFile) {
+  PrivatePreferenceFolders folders;
+  constexpr int kKeys = 300;
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string keys = std::to_string(kKeys);
+  char* argv[] = {const_cast<char*>(PREFERENCES_WRITER), const_cast<char*>("churn"), const_cast<char*>("current"),
+                  keys.data(), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(::posix_spawn(&child, PREFERENCES_WRITER, &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+
+  // Let it finish a few generations, then kill it wherever it is.
+  std::string printed;
+  char buffer[256];
+  ssize_t got;
+  while (std::count(printed.begin(), printed.end(), '\n') < 3 && (got = ::read(out[0], buffer, sizeof buffer)) > 0) {
+    printed.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(out[0]);
+  ASSERT_GE(std::count(printed.begin(), printed.end(), '\n'), 3) << printed;
+
+  // One generation throughout: never a mix, never a torn file.
+  PlistDictionary values = ReadBack(File());
+  ASSERT_EQ(values.size(), static_cast<std::size_t>(kKeys));
+  const std::string generation = *values["key0"].asString();
+  for (const auto& [key, value] : values) EXPECT_EQ(value, PlistValue(generation)) << key;
+
+  // The next writer clears what the dead one left behind.
+  ASSERT_TRUE(Set("after", "1"));
+  ASSERT_TRUE(Sync()) << PreferencesLastError();
+  for (const auto& entry : std::filesystem::directory_iterator(File().parent_path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+  }
+}
+
+TEST(PreferencesTest, AnyUserFileCannotBeWrittenByAUserOutsideTheAdministrators) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a writer as user nobody";
+  if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "needs setpriv to run a writer as user nobody";
+  PrivatePreferenceFolders folders;
+  // As installed: owned by root (and the administrators' group), not
+  // writable by others; readable by everyone.
+  ASSERT_EQ(::chmod(folders.anyUserFolder().c_str(), 0755), 0);
+  ASSERT_TRUE(Set("shared", "by admin", kCFPreferencesAnyUser));
+  ASSERT_TRUE(Sync(kCFPreferencesAnyUser)) << PreferencesLastError();
+  const std::string before = test::ReadFile(File(kCFPreferencesAnyUser));
+  EXPECT_EQ(Mode(File(kCFPreferencesAnyUser)), 0664u);
+
+  auto result = test::RunProgram({"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
+                                  PREFERENCES_WRITER, "write", "any", "intruder", "1"});
+  EXPECT_EQ(result.status, 1) << result.output;
+  EXPECT_NE(result.output.find("cannot open lock file"), std::string::npos) << result.output;
+  EXPECT_EQ(test::ReadFile(File(kCFPreferencesAnyUser)), before);
+  EXPECT_EQ(Copy("shared", kCFPreferencesAnyUser), "by admin");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,69 @@
+// A second process for the preference and credential tests:
+//   write <current|any> <prefix> <count>   one key per synchronization
+//   churn <current|any> <keys>             rewrites all keys, generation after
+//                                          generation, printing each one done
+//   store-credential <key> <secret>        prints the store's answer
+// Exits 0 when every step succeeded.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "Credentials/CredentialStore.h"
+#include "Preferences/Preferences.h"
+
+using namespace platform;
+
+namespace {
+
+std::string_view Domain(std::string_view which) {
+  return which == "any" ? kCFPreferencesAnyUser : kCFPreferencesCurrentUser;
+}
+
+bool Sync(std::string_view user) {
+  if (CFPreferencesSynchronize(kCFPreferencesAnyApplication, user, kCFPreferencesCurrentHost)) return true;
+  std::fprintf(stdout, "error: %s\n", PreferencesLastError().c_str());
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string_view mode = argc > 1 ? argv[1] : "";
+  if (mode == "write" && argc == 5) {
+    std::string_view user = Domain(argv[2]);
+    int count = std::atoi(argv[4]);
+    for (int i = 0; i < count; ++i) {
+      std::string key = std::string(argv[3]) + std::to_string(i);
+      CFPreferencesSetValue(key, "value " + std::to_string(i), kCFPreferencesAnyApplication, user,
+                            kCFPreferencesCurrentHost);
+      if (!Sync(user)) return 1;
+    }
+    return 0;
+  }
+  if (mode == "churn" && argc == 4) {
+    std::string_view user = Domain(argv[2]);
+    int keys = std::atoi(argv[3]);
+    for (long generation = 1;; ++generation) {
+      for (int i = 0; i < keys; ++i) {
+        CFPreferencesSetValue("key" + std::to_string(i), std::to_string(generation) + std::string(200, '.'),
+                              kCFPreferencesAnyApplication, user, kCFPreferencesCurrentHost);
+      }
+      if (!Sync(user)) return 1;
+      std::fprintf(stdout, "%ld\n", generation);
+      std::fflush(stdout);
+    }
+  }
+  if (mode == "store-credential" && argc == 4) {
+    CredentialStatus status = StoreCredential(argv[2], argv[3], kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                                              kCFPreferencesCurrentHost);
+    std::string found;
+    CredentialStatus lookup = LookupCredential(argv[2], &found, kCFPreferencesAnyApplication,
+                                               kCFPreferencesCurrentUser, kCFPreferencesCurrentHost);
+    std::fprintf(stdout, "store %s lookup %s\n", status == CredentialStatus::Ok ? "ok" : "not-stored",
+                 lookup == CredentialStatus::Ok ? "found" : "not-found");
+    return 0;
+  }
+  std::fprintf(stderr, "usage: see the comment at the top of PreferencesWriter.cc\n");
+  return 2;
+}
