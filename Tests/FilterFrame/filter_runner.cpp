@@ -64,3 +64,26 @@ FilterRun RunFilter(const std::vector<std::string>& arguments, const std::string
   close(err);
   return run;
 }
+
+std::string Opt(const std::string& name, const std::string& value) {
+  std::string quoted;
+  for (char c : value) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  const bool systemOption = name.find('.') != std::string::npos || name == "number-up";
+  return (systemOption ? name : "com.kelvarion.qrn.printsettings." + name) + "=\"" + quoted +
+         "\" ";
+}
+
+std::string AfterHeader(const std::string& output) {
+  const size_t header = output.find(kEnterLanguage);
+  return header == std::string::npos ? "<no header>"
+                                     : output.substr(header + kEnterLanguage.size());
+}
+
+std::string ByteString(const std::string& text) {
+  std::string encoded;
+  for (unsigned char byte : text) encoded += "/" + std::to_string(byte);
+  return encoded;
+}

@@ -13,21 +13,6 @@
 
 namespace {
 
-const std::string kJobStart = "\x1b%-12345X@PJL JOB MODE=PRINTER\r\n";
-const std::string kEnterLanguage = "@PJL ENTER LANGUAGE=POSTSCRIPT\n";
-
-// name=value with the value quoted for the CUPS option parser.
-std::string Opt(const std::string& name, const std::string& value) {
-  std::string quoted;
-  for (char c : value) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  const bool systemOption = name.find('.') != std::string::npos || name == "number-up";
-  return (systemOption ? name : "com.kelvarion.qrn.printsettings." + name) + "=\"" + quoted +
-         "\" ";
-}
-
 std::string Attr(const std::string& name, const std::string& value, bool crlf) {
   return "@PJL SET JOBATTR=\"@" + name + "=" + value + "\"" + (crlf ? "\r\n" : "\n");
 }
@@ -298,9 +283,7 @@ TEST(JobFilterPostScript, FinishingBlocksAtTheirPoints) {
   for (const Case& c : cases) {
     const FilterRun run = RunJob(c.options, "alice", "Report", kSetupJob);
     ASSERT_EQ(run.status, 0) << c.name;
-    const size_t body = run.out.find(kEnterLanguage);
-    ASSERT_NE(body, std::string::npos) << c.name;
-    EXPECT_EQ(run.out.substr(body + kEnterLanguage.size()), c.body + "\x04") << c.name;
+    EXPECT_EQ(AfterHeader(run.out), c.body + "\x04") << c.name;
   }
 }
 

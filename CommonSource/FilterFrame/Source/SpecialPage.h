@@ -2,10 +2,19 @@
 // front of the job header and then removed.
 #pragma once
 
+#include <string>
+
 #include "TicketReader.h"
 
 extern const TicketDataRow SpecialPageTicketData[1];
 
 void SpecialPageInializeDescriptionTable();
 int SpecialPageGetTicketFromPDE(char* const* arguments);
+// The spool directory that command files must lie in: the environment's
+// JOBFILTER_SPECIAL_PAGE_DIR, else the directory the installation creates.
+std::string SpecialPageSpoolDirectory();
+
+// Copies the command file named in the options into the job, then removes
+// it. Only a regular file directly inside the spool directory, reached
+// without a symbolic link, is copied and removed; any other path is ignored.
 void InjectQPIFCommandSP();

@@ -1,10 +1,195 @@
 #include "Watermark.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "JobContext.h"
+#include "JobStream.h"
+#include "OutputSink.h"
 #include "TicketKeys.h"
+#include "WatermarkGeometry.h"
+#include "WatermarkImage.h"
 
 namespace {
+
 constexpr WatermarkOption& W = jobContext.psOptionWatermark;
+constexpr int kOperandSize = 256;
+constexpr int kHexDigitsPerLine = 80;
+
+enum WatermarkType { kText = 0, kImage = 1 };
+enum ImageDrawing { kAtPageEnd = 1, kAtPageBegin = 2 };
+
+// The writer's state for the job: the once-only steps still to run, the
+// loaded image and the column of the hexadecimal image data.
+struct WriterState {
+  bool textProcset = true, textPageBegin = true, textPageEnd = true, textPageEndLong = true;
+  bool imageProcset = true, imageDrawBegin = true, imagePageBegin = true, imageDrawEnd = true;
+  WatermarkImage image;
+  bool imageLoaded = false;
+  int hexColumn = 0;
+};
+WriterState state;
+
+// Runs a once-only step: while its flag is set, and afterwards the flag
+// stays set only when the watermark is on every page.
+template <typename Step>
+void Once(bool& flag, Step step) {
+  if (!flag) return;
+  step();
+  flag = W.OnlyFirst == 0;
+}
+
+OutputSink& Out() { return JobOutput(); }
+
+void WriteProcset() {
+  Out().Write(
+      "userdict/qwqInfo 2 dict dup begin\n"
+      "/qwqpgsave 0 def\n"
+      "/qwqbp{/qwqpgsave save store} bind def\n");
+}
+
+void DrawText(int code) {
+  Out().Write(code == kEndPage ? "pgsave restore /pgsave save store gsave\n"
+                               : "pm restore /pm save store gsave\n");
+  const float d = static_cast<float>(W.Density) / 100.0f;
+  const float r = 1 - (1 - W.ColorR) * d, g = 1 - (1 - W.ColorG) * d, b = 1 - (1 - W.ColorB) * d;
+  Out().Printf("%.2f%c%.2f%c%.2f setrgbcolor\n", r, ' ', g, ' ', b);
+  Out().Printf("/%s%c%d selectfont\n", W.Font, ' ', W.FontSize);
+  double x, y;
+  GetWatermarkPostion(W.Width, W.Height, W.hOffset, W.vOffset, &x, &y, 0);
+  Out().Printf("%.2f%c%.2f moveto\n", x, ' ', y);
+  Out().Printf("%d rotate\n", W.Angle);
+  char operand[kOperandSize];
+  getWMOuputText(operand, W.Text, sizeof operand, W.FontType);
+  Out().Printf("%s show\n", operand);
+  Out().Write("grestore\n");
+}
+
+// Loads the image and writes its pixels as hexadecimal data that the
+// "readdata" procedure reads into one string per row.
+void LoadImage() {
+  state.imageLoaded = ReadWatermarkImage(W.FilePath, state.image);
+  if (!state.imageLoaded) return;
+  const WatermarkImage& image = state.image;
+
+  Out().Printf("%d array /picstr exch def\n", image.height);
+  Out().Printf("/line 0 def /readdata { 0 1 %d 1 sub { /strix exch def\n", image.height);
+  Out().Printf("picstr strix currentfile %d string readhexstring pop put } for } bind def\n",
+               image.depth * image.width);
+  Out().Write("readdata\n");
+
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string line;
+  for (const char pixelByte : image.pixels) {
+    const auto byte = static_cast<unsigned char>(pixelByte);
+    line += kHex[byte >> 4];
+    line += kHex[byte & 0x0F];
+    state.hexColumn += 2;
+    if (state.hexColumn >= kHexDigitsPerLine) {
+      line += '\n';
+      state.hexColumn = 0;
+      Out().Write(line);
+      line.clear();
+    }
+  }
+  if (state.hexColumn != 0) {
+    Out().Write(line + "\n");
+    state.hexColumn = 0;
+  }
+  state.image.pixels = std::string();  // written once; only the size is needed later
+}
+
+void DrawImage(int code, int pageCounter) {
+  if (!state.imageLoaded) return;
+  const int width = state.image.width;
+  const int height = state.image.height;
+  const int n = NUpCount();
+  const int direction = std::atoi(jobContext.StdLayoutDirectionInfo);
+
+  int X, Y;
+  if (code == kBeginPage) {
+    GetLogicalPageOffset(&X, &Y, W.PaperHeight, W.PaperWidth, n, direction, pageCounter);
+  } else {
+    // Pages drawn at their end sit on a sheet whose height follows the
+    // layout's aspect.
+    const double PW = W.PaperWidth, PH = W.PaperHeight;
+    double adjusted = PH;
+    if (n == 2) adjusted = (PW * PW / PH) * 2;
+    if (n == 6) adjusted = (PW * PW * 3 / PH) * 0.5;
+    GetLogicalPageOffset(&X, &Y, TruncateToInt(adjusted), W.PaperWidth, n, direction,
+                         pageCounter);
+    Y = TruncateToInt((PH - adjusted) * 0.5 + Y);
+  }
+
+  const double s1 = W.Scale / 100.0;
+  int rotation;
+  double tx, ty;
+  GetTranslateValue(width, height, s1, &rotation, &tx, &ty, X, Y, W.Orientation, n);
+  const double z = s1 / (n > 0 ? std::sqrt(static_cast<double>(n)) : 1.0);
+
+  Out().Printf(
+      "/line 0 def /picdata { line %d lt { picstr line get line 1 add /line exch def } { () } "
+      "ifelse } bind def\n",
+      height);
+  Out().Write("gsave initgraphics\n");
+  Out().Write("/DeviceRGB setcolorspace /imageDict 20 dict def\n");
+  Out().Printf("%.2f%c%.2f translate\n", tx, ' ', ty);
+  Out().Printf("%.2f%c-%.2f scale\n", z, ' ', z);
+  Out().Printf("%d rotate\n", rotation);
+  Out().Write("imageDict begin\n");
+  Out().Printf("/ImageType 1 def /Width %d def /Height %d def\n", width, height);
+  Out().Write("/ImageMatrix [1 0 0 1 0 0] def /MultipleDataSources false def\n");
+  Out().Write("/DataSource { picdata } cvx def\n");
+  Out().Write("/BitsPerComponent 8 def /Decode [0 1 0 1 0 1] def /Interpolate false def end\n");
+  Out().Write("imageDict image grestore\n");
+}
+
+void TextWatermark(int code) {
+  switch (code) {
+    case kBeginProlog:
+      Once(state.textProcset, WriteProcset);
+      break;
+    case kEndPageSetup:
+      Once(state.textPageBegin, [] { Out().Write("qwqbp\n"); });
+      break;
+    case kEndPage:
+      Once(state.textPageEnd, [] { DrawText(kEndPage); });
+      break;
+    case kEndPageLong:
+      Once(state.textPageEndLong, [] { DrawText(kEndPageLong); });
+      break;
+  }
+}
+
+void ImageWatermark(int code, int pageCounter) {
+  switch (code) {
+    case kBeginProlog:
+      Once(state.imageProcset, WriteProcset);
+      break;
+    case kEndSetup:
+      LoadImage();
+      break;
+    case kBeginPage:
+      if (W.Options == kAtPageBegin && state.imageLoaded) {
+        Once(state.imageDrawBegin, [&] { DrawImage(code, pageCounter); });
+      }
+      break;
+    case kEndPageSetup:
+      Once(state.imagePageBegin, [] { Out().Write("qwqbp\n"); });
+      break;
+    case kEndPage:
+    case kEndPageLong:
+      if (W.Options == kAtPageEnd && state.imageLoaded) {
+        Once(state.imageDrawEnd, [&] { DrawImage(code, pageCounter); });
+      }
+      break;
+  }
+}
+
 }  // namespace
 
 const TicketDataRow WatermarkticketData[25] = {
@@ -39,6 +224,38 @@ int WatermarkGetTicketFromPDE(char* const* arguments) {
   return GetTicketFromArray(arguments, WatermarkticketData);
 }
 
-void WatermarkResetWriter() {}
+void WatermarkResetWriter() { state = WriterState{}; }
 
-void WatermarkOutputPSCommandFromFilter(int, int) {}
+void WatermarkOutputPSCommandFromFilter(int code, int pageCounter) {
+  if (W.Name[0] == '\0') return;
+  if (W.Type == kText) TextWatermark(code);
+  if (W.Type == kImage) ImageWatermark(code, pageCounter);
+}
+
+void getWMOuputText(char* out, const char* text, int size, int fontType) {
+  if (out == nullptr || size < 3) return;
+  std::memset(out, 0, static_cast<size_t>(size));
+  if (fontType != 0 && fontType != 1) {
+    std::memcpy(out, "()", 2);
+    return;
+  }
+  const bool hex = fontType == 1;
+  const size_t room = static_cast<size_t>(size) - 2;  // the closing bracket and the NUL
+  size_t used = 0;
+  out[used++] = hex ? '<' : '(';
+  for (const char* c = text; *c != '\0'; ++c) {
+    char piece[3];
+    size_t length = 0;
+    if (hex) {
+      std::snprintf(piece, sizeof piece, "%02x", static_cast<unsigned char>(*c));
+      length = 2;
+    } else {
+      if (*c == '(' || *c == ')' || *c == '\\') piece[length++] = '\\';
+      piece[length++] = *c;
+    }
+    if (used + length > room) break;
+    std::memcpy(out + used, piece, length);
+    used += length;
+  }
+  out[used] = hex ? '>' : ')';
+}

@@ -12,3 +12,9 @@ void WatermarkResetWriter();
 
 // Called first at every injection point with the code and the page counter.
 void WatermarkOutputPSCommandFromFilter(int code, int pageCounter);
+
+// The PostScript string operand of the text into `out` (`size` bytes):
+// font type 0 a literal "(...)" with (, ) and \ escaped, 1 a hexadecimal
+// "<...>", any other "()". A text too long for `out` is cut before the
+// character that would not fit, never inside an escape or digit pair.
+void getWMOuputText(char* out, const char* text, int size, int fontType);

@@ -1,0 +1,214 @@
+#include "WatermarkGeometry.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "JobContext.h"
+
+namespace {
+
+constexpr WatermarkOption& W = jobContext.psOptionWatermark;
+
+int LayoutRows() { return std::atoi(jobContext.StdLayoutRowInfo); }
+int LayoutColumns() { return std::atoi(jobContext.StdLayoutColumnInfo); }
+
+// The square root used to shrink a box onto one logical page; 1 for no layout.
+double RootOf(int count) { return count > 0 ? std::sqrt(static_cast<double>(count)) : 1.0; }
+
+}  // namespace
+
+int TruncateToInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+bool IsSquareNUp(int n) { return n == 4 || n == 9 || n == 16; }
+bool IsOblongNUp(int n) { return n == 2 || n == 6; }
+
+void GetPageCentre(double* cx, double* cy) {
+  const double width = W.PaperWidth, height = W.PaperHeight;
+  if (W.Orientation == 1 || W.Orientation == 3) {
+    *cx = width / 2;
+    *cy = height / 2;
+  } else if (W.Orientation == 2 || W.Orientation == 4) {
+    *cx = height / 2;
+    *cy = width / 2;
+  } else {
+    *cx = 0;
+    *cy = 0;
+  }
+}
+
+void GetWatermarkPostion(double width, double height, double hOffset, double vOffset, double* x,
+                         double* y, int imageMode) {
+  double cx, cy;
+  GetPageCentre(&cx, &cy);
+
+  if (imageMode == 0) {
+    if (W.Angle < 0 || W.Angle > 360) {
+      *x = hOffset;
+      *y = vOffset;
+      return;
+    }
+    const double theta = W.Angle * kWatermarkPi / 180.0;
+    const double w = width / 2, h = height / 2;
+    *x = cx - (w * std::cos(theta) - h * std::sin(theta)) + hOffset;
+    *y = cy - (w * std::sin(theta) + h * std::cos(theta)) + vOffset;
+    return;
+  }
+
+  const int k = std::atoi(jobContext.StdLayoutInfo);
+  const double q = RootOf(k == 0 ? 1 : k);
+  const double s1 = W.Scale / 100.0;
+  double a, b;
+  if (k == 2 || k == 6) {
+    a = cy / LayoutColumns();
+    b = cx / LayoutRows();
+  } else {
+    a = cx / q;
+    b = cy / q;
+  }
+  const double halfWidth = width * s1 / q / 2, halfHeight = height * s1 / q / 2;
+  if (W.Orientation == 1 || W.Orientation == 3) {
+    *x = a - halfWidth;
+    *y = b + halfHeight;
+  } else if (W.Orientation == 2 || W.Orientation == 4) {
+    *x = b - halfWidth;
+    *y = a + halfHeight;
+  } else {
+    *x = 0;
+    *y = 0;
+  }
+}
+
+void GetLogicalPageOffset(int* x, int* y, int pageHeight, int pageWidth, int n, int direction,
+                          int pageCounter) {
+  *x = 0;
+  *y = 0;
+  const int orientation = W.Orientation;
+  if (n == 0) {
+    if (orientation == 4) {
+      *x = pageWidth;
+      *y = pageHeight;
+    }
+    return;
+  }
+  if (!IsSquareNUp(n) && !IsOblongNUp(n)) return;
+
+  const int R = LayoutRows(), C = LayoutColumns();  // both non-zero: n = R * C
+  const int p = pageCounter % n;
+  const int i = p == 0 ? n - 1 : p - 1;
+  int row, column;
+  switch (direction) {
+    case 3:
+      row = i / C;
+      column = C - 1 - i % C;
+      break;
+    case 5:
+      row = i % R;
+      column = i / R;
+      break;
+    case 6:
+      row = i % R;
+      column = C - 1 - i / R;
+      break;
+    default:
+      row = i / C;
+      column = i % C;
+  }
+
+  const bool square = IsSquareNUp(n);
+  const long long PW = pageWidth, PH = pageHeight;
+  long long X = 0, Y = 0;
+  switch (orientation) {
+    case 1:
+    case 3:
+      if (square) {
+        X = column * (PW / C);
+        Y = (PH / R) * (R - row - 1);
+      } else {
+        X = (PW / R) * (row + 1);
+        Y = column * (PH / C);
+      }
+      break;
+    case 2:
+      if (square) {
+        X = row * (PW / R);
+        Y = column * (PH / C);
+      } else {
+        X = column * (PW / C);
+        Y = (PH / R) * (R - row);
+      }
+      break;
+    case 4:
+      if (square) {
+        X = (PW / R) * (R - row);
+        Y = (PH / C) * (C - column);
+      } else {
+        X = (PW / C) * (C - column);
+        Y = row * (PH / R);
+      }
+      break;
+    default:
+      break;
+  }
+  *x = TruncateToInt(static_cast<double>(X));
+  *y = TruncateToInt(static_cast<double>(Y));
+}
+
+void GetTranslateValue(int imageWidth, int imageHeight, double scale, int* rotation, double* tx,
+                       double* ty, int logicalX, int logicalY, int orientation, int n) {
+  const double q = RootOf(n);
+  const double E = scale * imageHeight / q;
+  const bool square = IsSquareNUp(n);
+  const bool oblong = IsOblongNUp(n);
+
+  if (n == 0 || square) {
+    *rotation = orientation == 2 ? 270 : orientation == 4 ? 90 : 0;
+  } else if (oblong) {
+    *rotation = orientation == 1 || orientation == 3 ? 270
+                : orientation == 2                   ? 0
+                : orientation == 4                   ? 180
+                                                     : 90;
+  } else {
+    *rotation = orientation == 2 ? 270 : orientation == 3 ? 180 : orientation == 4 ? 90 : 0;
+  }
+
+  double x0, y0;
+  GetWatermarkPostion(W.Width, W.Height, W.hOffset, W.vOffset, &x0, &y0, 1);
+  if (orientation == 2 || orientation == 4) {
+    const double f = (scale * imageWidth / q) / 2 - E / 2;
+    x0 += f;
+    y0 = y0 - E - f;
+  }
+  const double X = logicalX, Y = logicalY;
+  const double x = TruncateToInt(x0), y = TruncateToInt(y0);
+
+  // Undefined pairings (another orientation with a square or oblong
+  // layout) draw at the untranslated origin, like the other undefined cases.
+  *tx = x;
+  *ty = y;
+  if (square) {
+    if (orientation == 1 || orientation == 2 || orientation == 3) {
+      *tx = X + x;
+      *ty = Y + y;
+    } else if (orientation == 4) {
+      *tx = X - x;
+      *ty = Y - y;
+    }
+  } else if (oblong) {
+    if (orientation == 1 || orientation == 3 || orientation == 4) {
+      *tx = X - y;
+      *ty = Y + x;
+    } else if (orientation == 2) {
+      *tx = X + y;
+      *ty = Y - x;
+    }
+  } else if (n == 0 && orientation == 4) {
+    *tx = X - x;
+    *ty = Y - y;
+  }
+}

@@ -1,0 +1,22 @@
+// Reading the watermark image. The image library is run in a child process
+// with a time limit: on damaged files it has been seen to crash, abort or
+// hang, and none of that may take the print job with it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+struct WatermarkImage {
+  int width = 0;
+  int height = 0;
+  int depth = 0;       // bytes per pixel
+  std::string pixels;  // rows from top to bottom, width * depth bytes each
+};
+
+inline constexpr size_t kMaxWatermarkImageBytes = 128u << 20;
+inline constexpr unsigned kWatermarkImageSeconds = 30;
+
+// Reads the image at `path` as RGB (or CMYK for CMYK files) pixels. False,
+// with `image` left empty, when the file cannot be read whole in time or
+// holds more than kMaxWatermarkImageBytes of pixels.
+bool ReadWatermarkImage(const char* path, WatermarkImage& image);
