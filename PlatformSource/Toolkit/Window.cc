@@ -6,6 +6,8 @@
 namespace platform {
 
 Window::Window(Rect frame, std::string title) : frame_(frame), title_(std::move(title)) {
+  // The application must outlive every window, also static ones.
+  Application::shared();
   setContentView(std::make_unique<View>(Rect{0, 0, frame.width, frame.height}));
 }
 
