@@ -9,7 +9,7 @@ namespace {
 
 std::string ReadText(const std::string& options, int size,
                      TicketReaderFunc reader = GetTicketStringConvertedToPrtLang) {
-  const OptionList list(options.c_str());
+  const JobOptions list(options.c_str());
   std::string out(static_cast<size_t>(size) + 8, '#');
   reader(list, "key", out.data(), size);
   EXPECT_EQ(out.substr(static_cast<size_t>(size)), std::string(8, '#')) << "overrun";
@@ -47,7 +47,7 @@ TEST(TicketReader, PlainStringReaderDoesNotDecode) {
 }
 
 TEST(TicketReader, NumbersAndPresence) {
-  const OptionList options("a=42 b=-7 c=2.5 d=junk e=");
+  const JobOptions options("a=42 b=-7 c=2.5 d=junk e=");
   int32_t number = 0;
   float real = 0;
   GetTicketInteger(options, "a", &number, sizeof number);

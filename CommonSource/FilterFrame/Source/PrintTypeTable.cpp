@@ -123,7 +123,7 @@ void InvalidateStdUserName() {
 void InvalidateStdDocumentNameForProductType(char* const* arguments) {
   int32_t productType = -1;
   {
-    const OptionList options(arguments != nullptr ? arguments[5] : nullptr);
+    const JobOptions options(arguments != nullptr ? arguments[5] : nullptr);
     GetTicketInteger(options, PrintTypeProductTypeTicketKey, &productType, sizeof productType);
   }
   if (productType == -1) return;  // no product: the title stays whole, no stored-job name

@@ -6,31 +6,21 @@
 
 #include "TextConversion.h"
 
-OptionList::OptionList(const char* optionString) {
-  if (optionString != nullptr) count_ = cupsParseOptions(optionString, 0, &options_);
-}
-
-OptionList::~OptionList() { cupsFreeOptions(count_, options_); }
-
-const char* OptionList::Get(const char* name) const {
-  return cupsGetOption(name, count_, options_);
-}
-
-int GetTicketInteger(const OptionList& options, const char* key, void* destination, int32_t) {
+int GetTicketInteger(const JobOptions& options, const char* key, void* destination, int32_t) {
   const char* value = options.Get(key);
   const int32_t number = value != nullptr ? std::atoi(value) : -1;
   std::memcpy(destination, &number, sizeof number);
   return 1;
 }
 
-int GetTicketFloat(const OptionList& options, const char* key, void* destination, int32_t) {
+int GetTicketFloat(const JobOptions& options, const char* key, void* destination, int32_t) {
   const char* value = options.Get(key);
   const float number = value != nullptr ? static_cast<float>(std::atof(value)) : -1.0f;
   std::memcpy(destination, &number, sizeof number);
   return 1;
 }
 
-int GetTicketString(const OptionList& options, const char* key, void* destination,
+int GetTicketString(const JobOptions& options, const char* key, void* destination,
                     int32_t size) {
   char* out = static_cast<char*>(destination);
   std::memset(out, 0, static_cast<size_t>(size));
@@ -39,7 +29,7 @@ int GetTicketString(const OptionList& options, const char* key, void* destinatio
   return ConvertUTF8ToEncoding(value, out, size);
 }
 
-int GetTicketStringConvertedToPrtLang(const OptionList& options, const char* key,
+int GetTicketStringConvertedToPrtLang(const JobOptions& options, const char* key,
                                       void* destination, int32_t size) {
   char* out = static_cast<char*>(destination);
   std::memset(out, 0, static_cast<size_t>(size));
@@ -52,7 +42,7 @@ int GetTicketStringConvertedToPrtLang(const OptionList& options, const char* key
   return ConvertUTF8ToEncoding(decoded.c_str(), out, size);
 }
 
-int GetNumberUpTicketString(const OptionList& options, const char* key, void* destination,
+int GetNumberUpTicketString(const JobOptions& options, const char* key, void* destination,
                             int32_t size) {
   char* out = static_cast<char*>(destination);
   std::memset(out, 0, static_cast<size_t>(size));
@@ -61,14 +51,14 @@ int GetNumberUpTicketString(const OptionList& options, const char* key, void* de
   return ConvertUTF8ToEncoding(("N" + std::string(value)).c_str(), out, size);
 }
 
-int CheckTicketKey(const OptionList& options, const char* key, void* destination, int32_t) {
+int CheckTicketKey(const JobOptions& options, const char* key, void* destination, int32_t) {
   const int32_t absent = options.Get(key) == nullptr ? 1 : 0;
   std::memcpy(destination, &absent, sizeof absent);
   return 1;
 }
 
 int GetTicketFromArray(char* const* arguments, const TicketDataRow* table, int count) {
-  const OptionList options(arguments != nullptr ? arguments[5] : nullptr);
+  const JobOptions options(arguments != nullptr ? arguments[5] : nullptr);
   for (int i = 0; i < count; ++i) {
     table[i].reader(options, table[i].key, table[i].destination, table[i].size);
   }

@@ -3,27 +3,11 @@
 // size, reader} rows that GetTicketFromArray walks in order.
 #pragma once
 
-#include <cups/cups.h>
+#include "JobOptions.h"
 
 #include <cstdint>
 
-// The parsed option string (argument 5 of a CUPS filter).
-class OptionList {
- public:
-  explicit OptionList(const char* optionString);
-  OptionList(const OptionList&) = delete;
-  OptionList& operator=(const OptionList&) = delete;
-  ~OptionList();
-
-  // The value of option `name`, or nullptr when the options do not hold it.
-  const char* Get(const char* name) const;
-
- private:
-  int count_ = 0;
-  cups_option_t* options_ = nullptr;
-};
-
-using TicketReaderFunc = int (*)(const OptionList& options, const char* key, void* destination,
+using TicketReaderFunc = int (*)(const JobOptions& options, const char* key, void* destination,
                                  int32_t size);
 
 struct TicketDataRow {
@@ -34,19 +18,19 @@ struct TicketDataRow {
 };
 
 // Integer: atoi of the value; -1 when absent.
-int GetTicketInteger(const OptionList& options, const char* key, void* destination, int32_t size);
+int GetTicketInteger(const JobOptions& options, const char* key, void* destination, int32_t size);
 // Float: atof of the value; -1.0 when absent.
-int GetTicketFloat(const OptionList& options, const char* key, void* destination, int32_t size);
+int GetTicketFloat(const JobOptions& options, const char* key, void* destination, int32_t size);
 // Text: the value in ISO Latin 1; empty when absent, unconvertible or too long.
-int GetTicketString(const OptionList& options, const char* key, void* destination, int32_t size);
+int GetTicketString(const JobOptions& options, const char* key, void* destination, int32_t size);
 // Text as above, decoded first when it is byte-string encoded ("/97/98").
-int GetTicketStringConvertedToPrtLang(const OptionList& options, const char* key,
+int GetTicketStringConvertedToPrtLang(const JobOptions& options, const char* key,
                                       void* destination, int32_t size);
 // N-up text: "N" followed by the value; "1" when absent.
-int GetNumberUpTicketString(const OptionList& options, const char* key, void* destination,
+int GetNumberUpTicketString(const JobOptions& options, const char* key, void* destination,
                             int32_t size);
 // Presence flag: 0 when the key is present, 1 when absent.
-int CheckTicketKey(const OptionList& options, const char* key, void* destination, int32_t size);
+int CheckTicketKey(const JobOptions& options, const char* key, void* destination, int32_t size);
 
 // Reads every row of `table` from the options in `arguments[5]`.
 int GetTicketFromArray(char* const* arguments, const TicketDataRow* table, int count);

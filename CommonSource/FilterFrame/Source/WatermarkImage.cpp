@@ -1,63 +1,26 @@
 #include "WatermarkImage.h"
 
-#include <cupsfilters/image.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
-#include <vector>
 
-namespace {
-
-bool WriteAll(int fd, const void* data, size_t length) {
-  const char* bytes = static_cast<const char*>(data);
-  while (length > 0) {
-    const ssize_t written = ::write(fd, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes += written;
-    length -= static_cast<size_t>(written);
-  }
-  return true;
+std::string WatermarkImageDecoderPath() {
+  char self[PATH_MAX];
+  const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) return "jobfilter-image";
+  const std::string program(self, static_cast<size_t>(length));
+  return program.substr(0, program.rfind('/') + 1) + "jobfilter-image";
 }
-
-// In the child: decode the image and send its size and pixels. Never
-// returns; _exit keeps the parent's buffered job output from being flushed
-// twice.
-[[noreturn]] void DecodeInChild(const char* path, int out) {
-  alarm(kWatermarkImageSeconds);
-  // The library may print; nothing but the job may reach the job's output.
-  const int devnull = ::open("/dev/null", O_WRONLY);
-  if (devnull >= 0) ::dup2(devnull, STDOUT_FILENO);
-
-  cups_image_t* image =
-      cupsImageOpen(path, CUPS_IMAGE_RGB_CMYK, CUPS_IMAGE_WHITE, 100, 0, nullptr);
-  if (image == nullptr) _exit(1);
-  const int32_t size[3] = {static_cast<int32_t>(cupsImageGetWidth(image)),
-                           static_cast<int32_t>(cupsImageGetHeight(image)),
-                           static_cast<int32_t>(cupsImageGetDepth(image))};
-  const uint64_t total = uint64_t(size[0]) * uint64_t(size[1]) * uint64_t(size[2]);
-  if (size[0] <= 0 || size[1] <= 0 || size[2] <= 0 || total > kMaxWatermarkImageBytes ||
-      !WriteAll(out, size, sizeof size)) {
-    _exit(1);
-  }
-  std::vector<cups_ib_t> row(static_cast<size_t>(size[0]) * static_cast<size_t>(size[2]));
-  for (int y = 0; y < size[1]; ++y) {
-    cupsImageGetRow(image, 0, y, size[0], row.data());
-    if (!WriteAll(out, row.data(), row.size())) _exit(1);
-  }
-  cupsImageClose(image);
-  _exit(0);
-}
-
-}  // namespace
 
 bool ReadWatermarkImage(const char* path, WatermarkImage& image) {
   image = WatermarkImage{};
   if (path == nullptr || path[0] == '\0') return false;
+  const std::string decoder = WatermarkImageDecoderPath();
   int channel[2];
   if (::pipe2(channel, O_CLOEXEC) != 0) return false;
   const pid_t child = ::fork();
@@ -67,8 +30,12 @@ bool ReadWatermarkImage(const char* path, WatermarkImage& image) {
     return false;
   }
   if (child == 0) {
-    ::close(channel[0]);
-    DecodeInChild(path, channel[1]);
+    // Only the decoder's output goes to the pipe; _exit keeps the parent's
+    // buffered job output from being flushed a second time.
+    alarm(kWatermarkImageSeconds);  // survives the exec
+    if (::dup2(channel[1], STDOUT_FILENO) < 0) _exit(1);
+    ::execl(decoder.c_str(), decoder.c_str(), path, static_cast<char*>(nullptr));
+    _exit(1);
   }
   ::close(channel[1]);
 

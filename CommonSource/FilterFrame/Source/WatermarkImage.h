@@ -1,6 +1,7 @@
-// Reading the watermark image. The image library is run in a child process
-// with a time limit: on damaged files it has been seen to crash, abort or
-// hang, and none of that may take the print job with it.
+// Reading the watermark image. The image library runs in its own program,
+// jobfilter-image, next to jobfilter, with a time limit: on damaged files it
+// has been seen to crash, abort or hang, and none of that may take the
+// print job with it.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,9 @@ struct WatermarkImage {
 
 inline constexpr size_t kMaxWatermarkImageBytes = 128u << 20;
 inline constexpr unsigned kWatermarkImageSeconds = 30;
+
+// The decoder program: jobfilter-image in the folder of the running program.
+std::string WatermarkImageDecoderPath();
 
 // Reads the image at `path` as RGB (or CMYK for CMYK files) pixels. False,
 // with `image` left empty, when the file cannot be read whole in time or
