@@ -8,34 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ClientAddress.h"
-#include "filter_runner.h"
+#include "filter_test_support.h"
 
 namespace {
 
-std::string Attr(const std::string& name, const std::string& value, bool crlf) {
-  return "@PJL SET JOBATTR=\"@" + name + "=" + value + "\"" + (crlf ? "\r\n" : "\n");
-}
-std::string AttrCRLF(const std::string& name, const std::string& value) {
-  return Attr(name, value, true);
-}
-std::string AttrLF(const std::string& name, const std::string& value) {
-  return Attr(name, value, false);
-}
-
-// The address row the filter adds from its own lookup on this machine.
-std::string OwnAddressRow() {
-  char host[65];
-  char address[40];
-  GetClientIPAddress(host, address);
-  return address[0] != '\0' ? AttrLF("HOAD", address) : "";
-}
-
-// The rows every job gets: client, login user, address, N-up.
-std::string ClientRows(const std::string& user = "alice", const std::string& nup = "1") {
-  return AttrLF("CNAM", "UnknownHost") + AttrLF("LUNA", user) + OwnAddressRow() +
-         AttrLF("NLPP", nup);
-}
+std::string ClientRows(const std::string& user = "alice") { return ::ClientRows(user, "1"); }
 
 FilterRun RunJob(const std::string& options, const std::string& user = "alice",
               const std::string& title = "Report", const std::string& job = "") {

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "filter_runner.h"
+#include "filter_test_support.h"
 
 namespace fs = std::filesystem;
 

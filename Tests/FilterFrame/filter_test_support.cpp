@@ -1,10 +1,12 @@
-#include "filter_runner.h"
+#include "filter_test_support.h"
 
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+
+#include "ClientAddress.h"
 
 namespace {
 
@@ -86,4 +88,24 @@ std::string ByteString(const std::string& text) {
   std::string encoded;
   for (unsigned char byte : text) encoded += "/" + std::to_string(byte);
   return encoded;
+}
+
+std::string AttrCRLF(const std::string& name, const std::string& value) {
+  return "@PJL SET JOBATTR=\"@" + name + "=" + value + "\"\r\n";
+}
+
+std::string AttrLF(const std::string& name, const std::string& value) {
+  return "@PJL SET JOBATTR=\"@" + name + "=" + value + "\"\n";
+}
+
+std::string OwnAddressRow() {
+  char host[65];
+  char address[40];
+  GetClientIPAddress(host, address);
+  return address[0] != '\0' ? AttrLF("HOAD", address) : "";
+}
+
+std::string ClientRows(const std::string& user, const std::string& nup) {
+  return AttrLF("CNAM", "UnknownHost") + AttrLF("LUNA", user) + OwnAddressRow() +
+         AttrLF("NLPP", nup);
 }

@@ -1,0 +1,38 @@
+// A private CUPS scheduler for end-to-end tests: its own configuration,
+// spool and log folders under a temporary folder, listening on loopback and
+// a local socket, with the built filter in its own filter folder. Runs
+// commands against it and stops it when destroyed.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+class PrivateCups {
+ public:
+  PrivateCups() = default;
+  PrivateCups(const PrivateCups&) = delete;
+  PrivateCups& operator=(const PrivateCups&) = delete;
+  ~PrivateCups();
+
+  // Starts the scheduler with `filters` (paths of programs) added to its
+  // filter folder. Empty on success, else why it could not start.
+  std::string Start(const std::vector<std::string>& filters);
+
+  // Runs a CUPS command (lpadmin, lp, ...) against this scheduler; answers
+  // its exit status and fills `output` with what it printed.
+  int Run(const std::vector<std::string>& command, std::string* output = nullptr) const;
+
+  // Waits until job `id` of queue `queue` has completed; false on timeout
+  // or when the job was stopped, aborted or cancelled.
+  bool WaitForJob(const std::string& queue, int id) const;
+
+  const std::string& Root() const { return root_; }
+  std::string ErrorLog() const;
+
+ private:
+  std::string root_;
+  std::string socket_;
+  pid_t scheduler_ = -1;
+};
