@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -62,6 +63,11 @@ TEST(TicketReader, NumbersAndPresence) {
   EXPECT_FLOAT_EQ(real, 2.5f);
   GetTicketFloat(options, "missing", &real, sizeof real);
   EXPECT_FLOAT_EQ(real, -1.0f);
+  const JobOptions huge("big=1e300 small=-1e300");
+  GetTicketFloat(huge, "big", &real, sizeof real);
+  EXPECT_EQ(real, HUGE_VALF);
+  GetTicketFloat(huge, "small", &real, sizeof real);
+  EXPECT_EQ(real, -HUGE_VALF);
   CheckTicketKey(options, "e", &number, sizeof number);
   EXPECT_EQ(number, 0);
   CheckTicketKey(options, "missing", &number, sizeof number);

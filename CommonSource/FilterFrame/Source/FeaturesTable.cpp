@@ -17,10 +17,11 @@ constexpr FeaturesOption& F = jobContext.qpjlOptionFeatures;
 constexpr const void* cmdParaQuotesLF[] = {&CTRLSym_DOUBLE, &CTRLSym_DOUBLE, &CTRLSym_LF};
 constexpr const void* cmdParaLF[] = {&CTRLSym_LF};
 
-template <const char* text>
-struct QuotedLF {
-  static constexpr const void* list[] = {&CTRLSym_DOUBLE, text, &CTRLSym_DOUBLE, &CTRLSym_LF};
-};
+QUOTED_VALUE_LF(cmdParaTabMarginValue, F.TabMarginShift);
+QUOTED_VALUE_LF(cmdParaTrimmerValue, F.TrimmerCuttingSize);
+QUOTED_VALUE_LF(cmdParaNumInSeqValue, F.NumInSequenceValue);
+QUOTED_VALUE_LF(cmdParaOffsetStackingPagesValue, F.OffsetStackingPages);
+QUOTED_VALUE_LF(cmdParaOffsetStackingUnitsValue, F.OffsetStackingUnits);
 
 constexpr ComparationItem comparationItemTabMarginValueNone[] = {
     Equal(&F.TabMarginSwitch, &OptionTabMarginNone)};
@@ -54,27 +55,27 @@ const CmdFmtRow FeaturesFmtTable[FeaturesFmtTableNum] = {
     // prtfmtStrTabMarginValueNone
     {JOBATTR("TABS=OFF"), Params(cmdParaQuotesLF), When(comparationItemTabMarginValueNone)},
     // prtfmtStrTabMarginValue
-    {JOBATTR("TABS=%s"), Params(QuotedLF<F.TabMarginShift>::list),
+    {JOBATTR("TABS=%s"), Params(cmdParaTabMarginValue),
      When(comparationItemTabMarginValue)},
     // prtfmtStrTrimmerValueNone
     {JOBATTR("TRMR=0"), Params(cmdParaQuotesLF), When(comparationItemTrimmerValueNone)},
     // prtfmtStrTrimmerValue
-    {JOBATTR("TRMR=%s"), Params(QuotedLF<F.TrimmerCuttingSize>::list),
+    {JOBATTR("TRMR=%s"), Params(cmdParaTrimmerValue),
      When(comparationItemTrimmerValue)},
     // prtfmtStrNumInSeqValueNone
     {JOBATTR("MDOC=0"), Params(cmdParaQuotesLF), When(comparationItemNumInSeqValueNone)},
     // prtfmtStrNumInSeqValue
-    {JOBATTR("MDOC=%s"), Params(QuotedLF<F.NumInSequenceValue>::list),
+    {JOBATTR("MDOC=%s"), Params(cmdParaNumInSeqValue),
      When(comparationItemNumInSeqValue)},
     // prtfmtStrOffsetStackingTypePages
     {"@PJL SET JOBOFFSET=PAGES%c", Params(cmdParaLF), When(comparationItemOffsetStackingPages)},
     // prtfmtStrOffsetStackingTypeCopies
     {"@PJL SET JOBOFFSET=COPIES%c", Params(cmdParaLF), When(comparationItemOffsetStackingCopies)},
     // prtfmtStrOffsetStackingPagesValue
-    {JOBATTR("OCSN=%s"), Params(QuotedLF<F.OffsetStackingPages>::list),
+    {JOBATTR("OCSN=%s"), Params(cmdParaOffsetStackingPagesValue),
      When(comparationItemOffsetStackingPages)},
     // prtfmtStrOffsetStackingUnitsValue
-    {JOBATTR("OCSN=%s"), Params(QuotedLF<F.OffsetStackingUnits>::list),
+    {JOBATTR("OCSN=%s"), Params(cmdParaOffsetStackingUnitsValue),
      When(comparationItemOffsetStackingCopies)},
 };
 

@@ -88,13 +88,7 @@ bool OutputPSStream(int argumentCount, char* const* arguments) {
   return copied;
 }
 
-int FilterMain(int argumentCount, char** arguments) {
-  // CUPS always passes job-id, user, title, copies and options.
-  if (argumentCount < 6) {
-    std::fprintf(stderr, "Usage: %s job-id user title copies options [file]\n",
-                 argumentCount > 0 ? arguments[0] : "jobfilter");
-    return 1;
-  }
+void StartJob(char* const* arguments) {
   ClearJobContext();
 
   // The job's user name, with "UnknownUser" for one the printer cannot show.
@@ -106,6 +100,18 @@ int FilterMain(int argumentCount, char** arguments) {
   InvalidateStdDocumentNameForProductType(arguments);
 
   InializeDescriptionTable();
+}
+
+int FilterMain(int argumentCount, char** arguments) {
+  // CUPS always passes job-id, user, title, copies and options.
+  if (argumentCount < 6) {
+    std::fprintf(stderr, "Usage: %s job-id user title copies options [file]\n",
+                 argumentCount > 0 ? arguments[0] : "jobfilter");
+    return 1;
+  }
+  StartJob(arguments);
+
+  // The client's own address, for jobs whose settings carry none.
   char hostName[kHostNameSize];
   GetClientIPAddress(hostName, jobContext.IPAddressStr);
   std::setvbuf(stderr, nullptr, _IONBF, 0);

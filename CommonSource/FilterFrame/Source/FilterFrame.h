@@ -4,6 +4,10 @@
 // The whole filter; answers the exit status.
 int FilterMain(int argumentCount, char** arguments);
 
+// Fills the job context with the job's user name and title and resets the
+// writers: everything before the settings are read.
+void StartJob(char* const* arguments);
+
 // Resets the job context and the writers' state for a new job.
 void InializeDescriptionTable();
 // Reads every setting from the options; answers 1.

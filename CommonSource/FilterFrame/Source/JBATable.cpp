@@ -21,35 +21,67 @@ constexpr const void* cmdParaQuotesCRLF[] = {&CTRLSym_DOUBLE, &CTRLSym_DOUBLE, &
                                              &CTRLSym_LF};
 constexpr const void* cmdParaQuotes[] = {&CTRLSym_DOUBLE, &CTRLSym_DOUBLE};
 
-// {DQ, value, DQ, CR, LF} for the value at `text`.
-template <const char* text>
-struct QuotedCRLF {
-  static constexpr const void* list[] = {&CTRLSym_DOUBLE, text, &CTRLSym_DOUBLE, &CTRLSym_CR,
-                                         &CTRLSym_LF};
-};
-template <const char* text>
-struct QuotedLF {
-  static constexpr const void* list[] = {&CTRLSym_DOUBLE, text, &CTRLSym_DOUBLE, &CTRLSym_LF};
-};
+QUOTED_VALUE_LF(cmdParaHostName, J.HostName);
+QUOTED_VALUE_LF(cmdParaLoginUserName, jobContext.StdUserName);
+QUOTED_VALUE_LF(cmdParaIPAddress, J.IPAddress);
+QUOTED_VALUE_LF(cmdParaOwnIPAddress, jobContext.IPAddressStr);
+QUOTED_VALUE_LF(cmdParaNUpInfo, jobContext.StdNUpInfo);
+QUOTED_VALUE_CRLF(cmdParaJobOwner, jobContext.StdUserName);
+QUOTED_VALUE_CRLF(cmdParaDocumentName, jobContext.StdDocumentName);
+QUOTED_VALUE_CRLF(cmdParaUserID, J.UserID);
+QUOTED_VALUE_CRLF(cmdParaUserPassword, J.UserPassword);
+QUOTED_VALUE_CRLF(cmdParaAccountID, J.AccountID);
+QUOTED_VALUE_CRLF(cmdParaStorageID, J.StorageID);
+QUOTED_VALUE_CRLF(cmdParaStoragePassword, J.StoragePassword);
+QUOTED_VALUE_CRLF(cmdParaAdminUserID, J.AdminUserID);
+QUOTED_VALUE_CRLF(cmdParaAdminUserPassword, J.AdminUserPassword);
+QUOTED_VALUE_CRLF(cmdParaAdminAccountID, J.AdminAccountID);
+QUOTED_VALUE_CRLF(cmdParaAdminStorageID, J.AdminStorageID);
+QUOTED_VALUE_CRLF(cmdParaAdminStoragePassword, J.AdminStoragePassword);
+QUOTED_VALUE_CRLF(cmdParaInputUserID, J.InputUserID);
+QUOTED_VALUE_CRLF(cmdParaInputUserPassword, J.InputUserPassword);
+QUOTED_VALUE_CRLF(cmdParaInputAccountID, J.InputAccountID);
+QUOTED_VALUE_CRLF(cmdParaInputStorageID, J.InputStorageID);
+QUOTED_VALUE_CRLF(cmdParaInputStoragePassword, J.InputStoragePassword);
 
 // The settings one accounting mode reads: the user's own or the shared
-// administrator ones. Both modes share the input window's values.
+// administrator ones, each value with the parameter list that writes it.
+// Both modes share the input window's values.
 struct AccountSide {
   const int32_t* mode;
   const int32_t* settingRadio;
   const int32_t* idList;
   const int32_t* inputRadio;
+  const char* uid;
+  const char* upw;
+  const char* acc;
+  const char* sid;
+  const char* spw;
+  SymParaTable uidRow, upwRow, accRow, sidRow, spwRow;
 };
 
-constexpr AccountSide kUserSide = {&JBAModeListUser, &J.UserSettingRadio, &J.UserIDList,
-                                   &J.UserInputRadio};
-constexpr AccountSide kAdminSide = {&JBAModeListAdmin, &J.AdminUserSettingRadio,
-                                    &J.AdminUserIDList, &J.AdminUserInputRadio};
+constexpr AccountSide kUserSide = {
+    &JBAModeListUser,         &J.UserSettingRadio,     &J.UserIDList,
+    &J.UserInputRadio,        J.UserID,                J.UserPassword,
+    J.AccountID,              J.StorageID,             J.StoragePassword,
+    Params(cmdParaUserID),    Params(cmdParaUserPassword), Params(cmdParaAccountID),
+    Params(cmdParaStorageID), Params(cmdParaStoragePassword)};
+constexpr AccountSide kAdminSide = {
+    &JBAModeListAdmin,             &J.AdminUserSettingRadio,         &J.AdminUserIDList,
+    &J.AdminUserInputRadio,        J.AdminUserID,                    J.AdminUserPassword,
+    J.AdminAccountID,              J.AdminStorageID,                 J.AdminStoragePassword,
+    Params(cmdParaAdminUserID),    Params(cmdParaAdminUserPassword), Params(cmdParaAdminAccountID),
+    Params(cmdParaAdminStorageID), Params(cmdParaAdminStoragePassword)};
 
-// The login-name rows of one mode; `uid` to `spw` are that mode's values.
-template <const AccountSide& side, const char* uid, const char* upw, const char* acc,
-          const char* sid, const char* spw>
+// The login-name rows of one mode.
+template <const AccountSide& side>
 struct LoginNameRows {
+  static constexpr const char* uid = side.uid;
+  static constexpr const char* upw = side.upw;
+  static constexpr const char* acc = side.acc;
+  static constexpr const char* sid = side.sid;
+  static constexpr const char* spw = side.spw;
+
   static constexpr ComparationItem Mode() {
     return Equal(&J.ManageType, side.mode);
   }
@@ -101,39 +133,39 @@ struct LoginNameRows {
                                                                   IsSet(sid), IsEmpty(spw)};
 
   static constexpr CmdFmtRow ComInTypeUseLoginName = {
-      JOBATTR_V_CRLF("JOAU"), Params(QuotedCRLF<jobContext.StdUserName>::list),
+      JOBATTR_V_CRLF("JOAU"), Params(cmdParaJobOwner),
       When(cUseLoginName)};
   static constexpr CmdFmtRow ComInTypeUseLoginName1 = {kUnknownOwnerLF, Params(cmdParaQuotes),
                                                        When(cUseLoginName1)};
   static constexpr CmdFmtRow ComInTypeUseLoginName2 = {
-      JOBATTR_V_CRLF("JOAU"), Params(QuotedCRLF<jobContext.StdUserName>::list),
+      JOBATTR_V_CRLF("JOAU"), Params(cmdParaJobOwner),
       When(cUseLoginName2)};
   static constexpr CmdFmtRow ComInTypeUseLoginName3 = {
-      JOBATTR_V_CRLF("JOAU"), Params(QuotedCRLF<jobContext.StdUserName>::list),
+      JOBATTR_V_CRLF("JOAU"), Params(cmdParaJobOwner),
       When(cUseLoginName3)};
   static constexpr CmdFmtRow ComInTypeUseLoginName4 = {kUnknownOwnerLF, Params(cmdParaQuotes),
                                                        When(cUseLoginName4)};
   static constexpr CmdFmtRow ComInTypeUseEnterName = {
-      JOBATTR_V_CRLF("JOAU"), Params(QuotedCRLF<uid>::list), When(cUseEnterName)};
+      JOBATTR_V_CRLF("JOAU"), side.uidRow, When(cUseEnterName)};
   static constexpr CmdFmtRow ComInUserEnterPassword1 = {
-      JOBATTR_V_CRLF("JOEP"), Params(QuotedCRLF<upw>::list), When(cEnterPassword1)};
+      JOBATTR_V_CRLF("JOEP"), side.upwRow, When(cEnterPassword1)};
   static constexpr CmdFmtRow ComInUserEnterPassword1NULL = {
       JOBATTR_E_CRLF("JOEP"), Params(cmdParaQuotesCRLF), When(cEnterPassword1NULL)};
   static constexpr CmdFmtRow ComInUserEnterPassword2 = {
-      JOBATTR_V_CRLF("JOEP"), Params(QuotedCRLF<upw>::list), When(cEnterPassword2)};
+      JOBATTR_V_CRLF("JOEP"), side.upwRow, When(cEnterPassword2)};
   static constexpr CmdFmtRow ComInUserEnterPassword2NULL = {
       JOBATTR_E_CRLF("JOEP"), Params(cmdParaQuotesCRLF), When(cEnterPassword2NULL)};
   static constexpr CmdFmtRow ComInAccount = {JOBATTR_V_CRLF("DAID"),
-                                             Params(QuotedCRLF<acc>::list), When(cAccount)};
+                                             side.accRow, When(cAccount)};
   static constexpr CmdFmtRow ComInAccountNULL = {JOBATTR_E_CRLF("DAID"),
                                                  Params(cmdParaQuotesCRLF), When(cAccountNULL)};
   static constexpr CmdFmtRow ComInAccumulationID = {
-      JOBATTR_V_CRLF("ACID"), Params(QuotedCRLF<sid>::list), When(cAccumulationID)};
+      JOBATTR_V_CRLF("ACID"), side.sidRow, When(cAccumulationID)};
   static constexpr CmdFmtRow ComInAccumulationDocumentName = {
-      JOBATTR_V_CRLF("ACNA"), Params(QuotedCRLF<jobContext.StdDocumentName>::list),
+      JOBATTR_V_CRLF("ACNA"), Params(cmdParaDocumentName),
       When(cAccumulationDocumentName)};
   static constexpr CmdFmtRow ComInAccumulationPassword = {
-      JOBATTR_V_CRLF("ACEP"), Params(QuotedCRLF<spw>::list), When(cAccumulationPassword)};
+      JOBATTR_V_CRLF("ACEP"), side.spwRow, When(cAccumulationPassword)};
   static constexpr CmdFmtRow ComInAccumulationPasswordNULL = {
       JOBATTR_E_CRLF("ACEP"), Params(cmdParaQuotesCRLF), When(cAccumulationPasswordNULL)};
 };
@@ -182,13 +214,13 @@ struct PromptRows {
 
   static constexpr CmdFmtRow rows[17] = {
       // prtfmtStrJobInUseEnterName
-      {JOBATTR_V_CRLF("JOAU"), Params(QuotedCRLF<J.InputUserID>::list), When(cUseEnterName)},
+      {JOBATTR_V_CRLF("JOAU"), Params(cmdParaInputUserID), When(cUseEnterName)},
       // prtfmtStrJobInUseEnterName1
       {kUnknownOwnerCRLF, Params(cmdParaQuotesCRLF), When(cUseEnterName1)},
       // prtfmtStrJobInUseEnterName2
       {kUnknownOwnerCRLF, Params(cmdParaQuotesCRLF), When(cUseEnterName2)},
       // prtfmtStrJobInUserEnterPassword
-      {JOBATTR_V_CRLF("JOEP"), Params(QuotedCRLF<J.InputUserPassword>::list),
+      {JOBATTR_V_CRLF("JOEP"), Params(cmdParaInputUserPassword),
        When(cEnterPassword)},
       // prtfmtStrJobInUserEnterPassword1
       {JOBATTR_E_CRLF("JOEP"), Params(cmdParaQuotesCRLF), When(cEnterPassword1)},
@@ -197,7 +229,7 @@ struct PromptRows {
       // prtfmtStrJobInUserEnterPassword1NULL
       {JOBATTR_E_CRLF("JOEP"), Params(cmdParaQuotesCRLF), When(cEnterPassword1NULL)},
       // prtfmtStrJobInAccount
-      {JOBATTR_V_CRLF("DAID"), Params(QuotedCRLF<J.InputAccountID>::list), When(cAccount)},
+      {JOBATTR_V_CRLF("DAID"), Params(cmdParaInputAccountID), When(cAccount)},
       // prtfmtStrJobInAccount1
       {JOBATTR_E_CRLF("DAID"), Params(cmdParaQuotesCRLF), When(cAccount1)},
       // prtfmtStrJobInAccountNULL
@@ -205,27 +237,25 @@ struct PromptRows {
       // prtfmtStrJobInAccountNULL3
       {JOBATTR_E_CRLF("DAID"), Params(cmdParaQuotesCRLF), When(cAccountNULL3)},
       // prtfmtStrJobInAccumulationID
-      {JOBATTR_V_CRLF("ACID"), Params(QuotedCRLF<J.InputStorageID>::list),
+      {JOBATTR_V_CRLF("ACID"), Params(cmdParaInputStorageID),
        When(cAccumulationID)},
       // prtfmtStrJobInAccumulationDocumentName
-      {JOBATTR_V_CRLF("ACNA"), Params(QuotedCRLF<jobContext.StdDocumentName>::list),
+      {JOBATTR_V_CRLF("ACNA"), Params(cmdParaDocumentName),
        When(cAccumulationDocumentName)},
       // prtfmtStrJobInUserNameAccumulation
       {kUnknownOwnerLF, Params(cmdParaQuotes), When(cStorageOnly)},
       // prtfmtStrJobInUserPasswordAccumulation
       {kEmptyOwnerPasswordLF, Params(cmdParaQuotes), When(cStorageOnly)},
       // prtfmtStrJobInAccumulationPassword
-      {JOBATTR_V_CRLF("ACEP"), Params(QuotedCRLF<J.InputStoragePassword>::list),
+      {JOBATTR_V_CRLF("ACEP"), Params(cmdParaInputStoragePassword),
        When(cAccumulationPassword)},
       // prtfmtStrJobInAccumulationPasswordNULL
       {JOBATTR_E_CRLF("ACEP"), Params(cmdParaQuotesCRLF), When(cAccumulationPasswordNULL)},
   };
 };
 
-using UserLogin = LoginNameRows<kUserSide, J.UserID, J.UserPassword, J.AccountID, J.StorageID,
-                                J.StoragePassword>;
-using AdminLogin = LoginNameRows<kAdminSide, J.AdminUserID, J.AdminUserPassword,
-                                 J.AdminAccountID, J.AdminStorageID, J.AdminStoragePassword>;
+using UserLogin = LoginNameRows<kUserSide>;
+using AdminLogin = LoginNameRows<kAdminSide>;
 
 constexpr ComparationItem comparationItemHoseName[] = {IsSet(J.HostName)};
 constexpr ComparationItem comparationItemHostNameAccumulation[] = {IsEmpty(J.HostName)};
@@ -271,31 +301,31 @@ const CmdFmtRow JBAFmtTableAdmin[JBAFmtTableAdminNum] = {
 
 const CmdFmtRow JBAFmtTableCommon[JBAFmtTableCommonNum] = {
     // prtfmtStrHoseName
-    {JOBATTR_V_LF("CNAM"), Params(QuotedLF<J.HostName>::list), When(comparationItemHoseName)},
+    {JOBATTR_V_LF("CNAM"), Params(cmdParaHostName), When(comparationItemHoseName)},
     // prtfmtStrHostNameAccumulation
     {"@PJL SET JOBATTR=%c@CNAM=UnknownHost%c\n", Params(cmdParaQuotes),
      When(comparationItemHostNameAccumulation)},
     // prtfmtStrJBALoginUserName
-    {JOBATTR_V_LF("LUNA"), Params(QuotedLF<jobContext.StdUserName>::list),
+    {JOBATTR_V_LF("LUNA"), Params(cmdParaLoginUserName),
      When(comparationItemJBALoginUserName)},
     // prtfmtStrJBALoginUserNameAccumulation
     {"@PJL SET JOBATTR=%c@LUNA=UnknownUser%c\n", Params(cmdParaQuotes),
      When(comparationItemJBALoginUserNameAccumulation)},
     // prtfmtStrJBAIPAddress
-    {JOBATTR_V_LF("HOAD"), Params(QuotedLF<J.IPAddress>::list),
+    {JOBATTR_V_LF("HOAD"), Params(cmdParaIPAddress),
      When(comparationItemJBAIPAddress)},
     // prtfmtStrJBAIPAddressIsNull
-    {JOBATTR_V_LF("HOAD"), Params(QuotedLF<jobContext.IPAddressStr>::list),
+    {JOBATTR_V_LF("HOAD"), Params(cmdParaOwnIPAddress),
      When(comparationItemJBAIPAddressIsNull)},
     // prtfmtStrNUpInfo
-    {JOBATTR_V_LF("NLPP"), Params(QuotedLF<jobContext.StdNUpInfo>::list), Always},
+    {JOBATTR_V_LF("NLPP"), Params(cmdParaNUpInfo), Always},
     UserLogin::ComInTypeUseLoginName,
     UserLogin::ComInTypeUseLoginName1,
     UserLogin::ComInTypeUseLoginName2,
     UserLogin::ComInTypeUseLoginName3,
     UserLogin::ComInTypeUseLoginName4,
     // prtfmtStrComInTypeUseLoginName5
-    {JOBATTR_V_CRLF("JOAU"), Params(QuotedCRLF<jobContext.StdUserName>::list),
+    {JOBATTR_V_CRLF("JOAU"), Params(cmdParaJobOwner),
      When(comparationItemComInTypeUseLoginName5)},
     UserLogin::ComInTypeUseEnterName,
     UserLogin::ComInUserEnterPassword1,

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -101,7 +102,7 @@ bool CopyPostScript(int fd, OutputSink& out, const InjectionFunc& inject, size_t
         const size_t next = terminator + 1;
         const int code = TriggerCode(buffer + line, terminator - line);
         if (code != 0) {
-          if (code == kEndPage || code == kEndPageLong) ++pageCounter;
+          if ((code == kEndPage || code == kEndPageLong) && pageCounter < INT_MAX) ++pageCounter;
           const size_t cut = InsertsBefore(code) ? line : next;
           out.Write(buffer + written, cut - written);
           inject(code, pageCounter);

@@ -1,5 +1,7 @@
 #include "TicketReader.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,8 +17,16 @@ int GetTicketInteger(const JobOptions& options, const char* key, void* destinati
 
 int GetTicketFloat(const JobOptions& options, const char* key, void* destination, int32_t) {
   const char* value = options.Get(key);
-  const float number = value != nullptr ? static_cast<float>(std::atof(value)) : -1.0f;
-  std::memcpy(destination, &number, sizeof number);
+  const double number = value != nullptr ? std::atof(value) : -1.0;
+  // Beyond the float range the value becomes an infinity; a plain
+  // conversion would be undefined.
+  float real = HUGE_VALF;
+  if (number < -FLT_MAX) {
+    real = -HUGE_VALF;
+  } else if (!(number > FLT_MAX)) {
+    real = static_cast<float>(number);  // also NaN
+  }
+  std::memcpy(destination, &real, sizeof real);
   return 1;
 }
 
