@@ -102,3 +102,40 @@ inline constexpr char LayoutRowsOptionKey[] = "com.apple.print.PrintSettings.PML
 inline constexpr char LayoutColumnsOptionKey[] = "com.apple.print.PrintSettings.PMLayoutColumns..n.";
 
 #undef QRN_TICKET_KEY
+
+// Keys written by the plug-ins that keep the dialogs' own state and presets;
+// the filter does not read them.
+#define QRN_TICKET_KEY(name) inline constexpr char name[] = QRN_TICKET_PREFIX #name
+QRN_TICKET_KEY(BookletMarginInchesShiftTicket);
+QRN_TICKET_KEY(BookletMarginInchesTextEditTicket);
+QRN_TICKET_KEY(BookletMarginMMTextEditTicket);
+QRN_TICKET_KEY(BookletMarginMMRadioTicket);
+QRN_TICKET_KEY(BookletMarginInchesRadioTicket);
+QRN_TICKET_KEY(TabMarginInchesShiftTicket);
+QRN_TICKET_KEY(TabMarginInchesTextEditTicket);
+QRN_TICKET_KEY(TabMarginMMTextEditTicket);
+QRN_TICKET_KEY(TabMarginMMRadioTicket);
+QRN_TICKET_KEY(TabMarginInchesRadioTicket);
+QRN_TICKET_KEY(TrimmerInchesShiftTicket);
+QRN_TICKET_KEY(TrimmerInchesTextEditTicket);
+QRN_TICKET_KEY(TrimmerMMShiftTicket);
+QRN_TICKET_KEY(TrimmerMMTextEditTicket);
+QRN_TICKET_KEY(TrimmerMMRadioTicket);
+QRN_TICKET_KEY(TrimmerInchesRadioTicket);
+QRN_TICKET_KEY(NumInSequenceTextEditTicket);
+QRN_TICKET_KEY(OffsetStackingPagesTextEditTicket);
+QRN_TICKET_KEY(OffsetStackingUnitsTextEditTicket);
+QRN_TICKET_KEY(JBAHostNameStringTicket);
+QRN_TICKET_KEY(JBALoginTextEditTicket);
+QRN_TICKET_KEY(JBAAdminLoginTextEditTicket);
+QRN_TICKET_KEY(JBALastInfoCheckboxTicket);
+QRN_TICKET_KEY(JBAAdminLastInfoCheckboxTicket);
+QRN_TICKET_KEY(JBAUserIDFormatCheckboxTicket);
+QRN_TICKET_KEY(JBAAdminUserIDFormatCheckboxTicket);
+QRN_TICKET_KEY(JBAAccountIDFormatCheckboxTicket);
+QRN_TICKET_KEY(JBAAdminAccountIDFormatCheckboxTicket);
+
+// Written by a print-dialog component outside this system; the Features
+// plug-in reads it.
+QRN_TICKET_KEY(SpecialPageRecordCountTicket);
+#undef QRN_TICKET_KEY

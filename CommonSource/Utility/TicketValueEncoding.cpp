@@ -1,0 +1,48 @@
+// Value encodings of the print-settings writers.
+#include "TicketValueEncoding.h"
+
+#include <cstdint>
+
+#include "QSPEncrypt.h"
+
+bool TicketTextNeedsByteString(std::string_view text) {
+  return text.starts_with('/') || text.find_first_of("',\\") != std::string_view::npos;
+}
+
+std::string EncodeTicketByteString(std::string_view text) {
+  std::string encoded;
+  encoded.reserve(text.size() * 4);
+  for (char c : text) {
+    encoded += '/';
+    encoded += std::to_string(static_cast<uint8_t>(c));
+  }
+  return encoded;
+}
+
+std::string EncodeTicketString(std::string_view text) {
+  return TicketTextNeedsByteString(text) ? EncodeTicketByteString(text) : std::string(text);
+}
+
+int32_t EncodeQSPTicketValue(std::string_view password, uint32_t key, std::string* out) {
+  if (out == nullptr) return kQSPMissingPointer;
+  if (password.empty()) {
+    out->clear();
+    return kQSPNoError;
+  }
+  // Every byte of the password is scrambled, so that a password with
+  // characters outside ASCII reaches the printer whole.
+  if (password.size() > static_cast<size_t>(kQSPScrambleCapacity)) return kQSPBufferTooSmall;
+  uint8_t scrambled[kQSPScrambleCapacity] = {};
+  int32_t scrambledLength = 0;
+  int32_t status = QSPEncrypt(reinterpret_cast<const uint8_t*>(password.data()),
+                              static_cast<int32_t>(password.size()), scrambled, &scrambledLength,
+                              kQSPScrambleCapacity, key);
+  if (status != kQSPNoError) return status;
+
+  char text[kQSPTextCapacity + 1] = {};
+  int32_t textLength = 0;
+  status = QSPBinToB64(scrambled, scrambledLength, text, &textLength, kQSPTextCapacity);
+  if (status != kQSPNoError) return status;
+  out->assign(text, static_cast<size_t>(textLength));
+  return kQSPNoError;
+}

@@ -1,0 +1,30 @@
+// How the plug-ins encode text values for the print settings so that the
+// job filter reads them back unchanged.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Whether a text must travel in the byte-string form: it begins with "/" or
+// holds an apostrophe, a comma or a backslash, which the option string of
+// the job would otherwise mangle.
+bool TicketTextNeedsByteString(std::string_view text);
+
+// The byte-string form: "/" and the decimal value of each byte, e.g. a'b is
+// "/97/39/98". At most four bytes per byte of the text.
+std::string EncodeTicketByteString(std::string_view text);
+
+// The text as a string value is written: the byte-string form when needed,
+// else the text itself.
+std::string EncodeTicketString(std::string_view text);
+
+// Sizes of the buffers that the protected value passes through.
+inline constexpr int32_t kQSPScrambleCapacity = 255;
+inline constexpr int32_t kQSPTextCapacity = 255;
+
+// The QSP-protected form of a password: its UTF-8 bytes scrambled with
+// `key` and written as Base64 text. An empty password gives the empty text.
+// Answers 0, or the scramble's or encoder's status (-3 when the password is
+// too long for the buffers, more than 189 bytes); *out is then untouched.
+int32_t EncodeQSPTicketValue(std::string_view password, uint32_t key, std::string* out);
