@@ -32,6 +32,10 @@ bool WriteAll(int fd, const void* data, size_t length) {
 
 }  // namespace
 
+// In sanitizer builds: the image library keeps one allocation after its
+// image is closed; it is the library's and ends with this short process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libcupsfilters.so\n"; }
+
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   // The image library may print; only pixels may reach the reader.
