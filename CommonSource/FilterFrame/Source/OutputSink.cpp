@@ -13,19 +13,15 @@ OutputSink::~OutputSink() { Flush(); }
 void OutputSink::Write(const void* data, size_t length) {
   if (failed_ || length == 0) return;
   const char* bytes = static_cast<const char*>(data);
-  if (used_ + length <= kCapacity) {
-    std::memcpy(buffer_ + used_, bytes, length);
-    used_ += length;
+  // Large runs, such as the unchanged stretches of the job, go straight
+  // through rather than being copied into the buffer first.
+  if (length >= kCapacity / 4) {
+    if (Flush()) WriteAll(bytes, length);
     return;
   }
-  if (!Flush()) return;
-  // Large runs go straight through rather than being copied piecewise.
-  if (length >= kCapacity) {
-    WriteAll(bytes, length);
-    return;
-  }
-  std::memcpy(buffer_, bytes, length);
-  used_ = length;
+  if (used_ + length > kCapacity && !Flush()) return;
+  std::memcpy(buffer_ + used_, bytes, length);
+  used_ += length;
 }
 
 void OutputSink::Printf(const char* format, ...) {
