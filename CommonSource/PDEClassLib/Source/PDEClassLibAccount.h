@@ -1,0 +1,36 @@
+// The Account plug-in's copy of the class library, under the suffixed
+// names the plug-in and its tests use. One translation unit uses one copy.
+#pragma once
+
+#if defined(QRK_PDE_COPY) && QRK_PDE_COPY != 2
+#error "this translation unit already uses the Features copy of the class library"
+#endif
+#ifndef QRK_PDE_COPY
+#define QRK_PDE_COPY 2
+#endif
+
+#include "CQuickXPPD.h"
+#include "XPPD.h"
+#include "XppdMultimap.h"
+
+using CQuickXPPDAccount = pde::account::CQuickXPPD;
+using XppdMultimapAccount = pde::account::XppdMultimap;
+
+// Free functions and plain types keep their names.
+using pde::account::GetUIListFromPPD;
+using pde::account::GetXPPD;
+using pde::account::InitializeValueFromPPD;
+using pde::account::IsPPDChoiceConflicted;
+using pde::account::kConflictFalse;
+using pde::account::kConflictTrue;
+using pde::account::kQWCDFFileKey;
+using pde::account::kPrintFeaturePDEBaseName;
+using pde::account::PPDChoiceEntry;
+using pde::account::PPDChoiceList;
+using pde::account::qwHash;
+using pde::account::x_constraints;
+using pde::account::x_PDEConstr;
+using pde::account::xConst2Hash_O1C1O2;
+using pde::account::xConst2Hash_O1C1O2C2;
+using pde::account::xConst2Hash_O1O2;
+using pde::account::xConst2Hash_O1O2C2;

@@ -1,0 +1,36 @@
+// The Features plug-in's copy of the class library, under the suffixed
+// names the plug-in and its tests use. One translation unit uses one copy.
+#pragma once
+
+#if defined(QRK_PDE_COPY) && QRK_PDE_COPY != 1
+#error "this translation unit already uses the Account copy of the class library"
+#endif
+#ifndef QRK_PDE_COPY
+#define QRK_PDE_COPY 1
+#endif
+
+#include "CQuickXPPD.h"
+#include "XPPD.h"
+#include "XppdMultimap.h"
+
+using CQuickXPPDFeatures = pde::features::CQuickXPPD;
+using XppdMultimapFeatures = pde::features::XppdMultimap;
+
+// Free functions and plain types keep their names.
+using pde::features::GetUIListFromPPD;
+using pde::features::GetXPPD;
+using pde::features::InitializeValueFromPPD;
+using pde::features::IsPPDChoiceConflicted;
+using pde::features::kConflictFalse;
+using pde::features::kConflictTrue;
+using pde::features::kQWCDFFileKey;
+using pde::features::kPrintFeaturePDEBaseName;
+using pde::features::PPDChoiceEntry;
+using pde::features::PPDChoiceList;
+using pde::features::qwHash;
+using pde::features::x_constraints;
+using pde::features::x_PDEConstr;
+using pde::features::xConst2Hash_O1C1O2;
+using pde::features::xConst2Hash_O1C1O2C2;
+using pde::features::xConst2Hash_O1O2;
+using pde::features::xConst2Hash_O1O2C2;
