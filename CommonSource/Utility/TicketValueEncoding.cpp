@@ -43,6 +43,7 @@ int32_t EncodeQSPTicketValue(std::string_view password, uint32_t key, std::strin
   int32_t textLength = 0;
   status = QSPBinToB64(scrambled, scrambledLength, text, &textLength, kQSPTextCapacity);
   if (status != kQSPNoError) return status;
-  out->assign(text, static_cast<size_t>(textLength));
+  const std::string_view base64(text, static_cast<size_t>(textLength));
+  *out = base64.starts_with('/') ? EncodeTicketByteString(base64) : std::string(base64);
   return kQSPNoError;
 }

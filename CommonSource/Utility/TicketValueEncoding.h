@@ -23,8 +23,11 @@ std::string EncodeTicketString(std::string_view text);
 inline constexpr int32_t kQSPScrambleCapacity = 255;
 inline constexpr int32_t kQSPTextCapacity = 255;
 
-// The QSP-protected form of a password: its UTF-8 bytes scrambled with
-// `key` and written as Base64 text. An empty password gives the empty text.
-// Answers 0, or the scramble's or encoder's status (-3 when the password is
-// too long for the buffers, more than 189 bytes); *out is then untouched.
+// The QSP-protected form of a password as it is stored: its UTF-8 bytes
+// scrambled with `key` and written as Base64 text. An empty password gives
+// the empty text. Base64 text that begins with "/" is stored in the
+// byte-string form, because the filter decodes any value beginning with "/";
+// it then reads back the Base64 text itself. Answers 0, or the scramble's
+// or encoder's status (-3 when the password is too long for the buffers,
+// more than 189 bytes); *out is then untouched.
 int32_t EncodeQSPTicketValue(std::string_view password, uint32_t key, std::string* out);
