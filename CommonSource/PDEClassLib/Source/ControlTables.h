@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "InputFilter.h"
+
 namespace pde {
 
 // A control ID is the tag of the control's view. Tables hold the address of
@@ -118,25 +120,12 @@ struct TextEditIniData {
   std::uint32_t maxLength;           // largest display length; the formatter's limit
 };
 
-// Character ranges of a text filter: the first inputItemCount ranges are in
-// use, the rest are zero.
-inline constexpr std::size_t kFilterRangeCount = 20;
-
-struct InputRange {
-  std::int32_t minChar;  // inclusive character codes
-  std::int32_t maxChar;
-};
-
-struct InputRangeSet {
-  std::int32_t inputItemCount;
-  InputRange inputScale[kFilterRangeCount];
-};
-
-// Text filter record (tables named ...FilterData).
+// Text filter record (tables named ...FilterData): the byte filter and
+// the character filter as the common text functions read them
+// (validateInput), then the message shown when a value is refused.
 struct TextEditFilterData {
-  InputRangeSet byteFilter;       // single-byte input; carried with the record
-  InputRangeSet characterFilter;  // every character of a value must lie in one range
-  const char* errorMessageKey;    // localisation key of the refusal message
+  ::TextEditFilterData filters;  // byteFilter: single-byte input; wordFilter: every character of a value
+  const char* errorMessageKey;   // localisation key of the refusal message
 };
 
 // Value range (tables named ...EditValueRangeData), in the control's unit.

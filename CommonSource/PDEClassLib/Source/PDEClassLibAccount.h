@@ -9,14 +9,22 @@
 #define QRK_PDE_COPY 2
 #endif
 
+#include "BaseControlMN.h"
+#include "BasePrintPanelMN.h"
 #include "CQuickXPPD.h"
+#include "ControlTables.h"
 #include "XPPD.h"
 #include "XppdMultimap.h"
 
+using BaseControlMNAccount = pde::account::BaseControlMN;
+using BasePrintPanelMNAccount = pde::account::BasePrintPanelMN;
 using CQuickXPPDAccount = pde::account::CQuickXPPD;
 using XppdMultimapAccount = pde::account::XppdMultimap;
 
 // Free functions and plain types keep their names.
+using pde::account::PreferenceBuffer;
+using pde::account::TicketBuffer;
+using pde::account::ViewArray;
 using pde::account::GetUIListFromPPD;
 using pde::account::GetXPPD;
 using pde::account::InitializeValueFromPPD;

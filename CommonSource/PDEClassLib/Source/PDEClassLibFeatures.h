@@ -9,14 +9,22 @@
 #define QRK_PDE_COPY 1
 #endif
 
+#include "BaseControlMN.h"
+#include "BasePrintPanelMN.h"
 #include "CQuickXPPD.h"
+#include "ControlTables.h"
 #include "XPPD.h"
 #include "XppdMultimap.h"
 
+using BaseControlMNFeatures = pde::features::BaseControlMN;
+using BasePrintPanelMNFeatures = pde::features::BasePrintPanelMN;
 using CQuickXPPDFeatures = pde::features::CQuickXPPD;
 using XppdMultimapFeatures = pde::features::XppdMultimap;
 
 // Free functions and plain types keep their names.
+using pde::features::PreferenceBuffer;
+using pde::features::TicketBuffer;
+using pde::features::ViewArray;
 using pde::features::GetUIListFromPPD;
 using pde::features::GetXPPD;
 using pde::features::InitializeValueFromPPD;
