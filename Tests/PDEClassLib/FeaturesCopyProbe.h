@@ -1,0 +1,18 @@
+// What the Features copy answers, asked from a translation unit that uses
+// the Account copy (one unit cannot include both).
+#pragma once
+
+#include <cups/ppd.h>
+
+#include <string>
+#include <vector>
+
+namespace pde::test {
+
+// The constraint multimap the Features copy builds for the keywords, as
+// sorted "key=g,o,c" texts.
+std::vector<std::string> FeaturesConvertedEntries(ppd_file_t* ppd, const std::vector<std::string>& keywords);
+// The Features copy's base control type name.
+std::string FeaturesBaseControlTypeName();
+
+}  // namespace pde::test
