@@ -21,7 +21,7 @@ namespace {
 // digits up to the first other byte; 0 when there are none), without
 // atoi's undefined overflow: the value saturates, then keeps its low 16 bits
 // as the 16-bit field does.
-std::uint16_t ParseRecordNumber(const std::string& text) {
+std::uint16_t ParseRecordNumber(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
   bool negative = false;
@@ -166,15 +166,22 @@ std::istream& operator>>(std::istream& stream, CQuickXPPD& cache) {
 
   std::string records;
   std::getline(stream, records, '\n');
-  const std::string at = "@";
-  while (!records.empty()) {
-    std::string key, group, option, choice;
+  // The fields are cut off the front of the line one after another, as
+  // getoneline does, but by moving a cursor: erasing from the front of a
+  // long line each time would make reading quadratic in its length.
+  std::string_view rest(records);
+  auto cut = [&rest](std::string_view* field) {
+    const std::size_t at = rest.find('@');
+    if (at == std::string_view::npos) return false;
+    *field = rest.substr(0, at);
+    rest.remove_prefix(at + 1);
+    return true;
+  };
+  while (!rest.empty()) {
+    std::string_view key, group, option, choice;
     // A record is four "@"-ended fields; a rest without them is a damaged
     // line, and the section ends there.
-    if (!CQuickXPPD::getoneline(&records, &key, at) || !CQuickXPPD::getoneline(&records, &group, at) ||
-        !CQuickXPPD::getoneline(&records, &option, at) || !CQuickXPPD::getoneline(&records, &choice, at)) {
-      break;
-    }
+    if (!cut(&key) || !cut(&group) || !cut(&option) || !cut(&choice)) break;
     if (key.empty()) continue;
     cache.m_xppd->insert(key, x_constraints{ParseRecordNumber(group), ParseRecordNumber(option),
                                             ParseRecordNumber(choice)});
