@@ -15,7 +15,7 @@
 #include "JobStream.h"
 #include "OutputSink.h"
 #include "PrintTypeTable.h"
-#include "SpecialPage.h"
+#include "QPIFCommandFile.h"
 #include "TextConversion.h"
 #include "Watermark.h"
 

@@ -1,4 +1,4 @@
-#include "SpecialPage.h"
+#include "QPIFCommandFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
