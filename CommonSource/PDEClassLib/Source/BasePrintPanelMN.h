@@ -67,7 +67,7 @@ class BasePrintPanelMN {
   void SetCurrentPrintSession(platform::PrintSession* session) { currentPrintSession = session; }
   platform::PrintSession* GetCurrentPrintSession() const { return currentPrintSession; }
   // The printer identifier; null before it was first built or after terminate.
-  const std::string* GetCurrentPrinterString() const;
+  virtual const std::string* GetCurrentPrinterString() const;
   void SetCurrentPMPrintSettings(platform::PrintSettings* settings) { m_pSettings = settings; }
   platform::PrintSettings* GetCurrentPMPrintSettings() const { return m_pSettings; }
   void SetCurrentPPD(ppd_file_t* ppd) { m_ptCurrentPPD = ppd; }

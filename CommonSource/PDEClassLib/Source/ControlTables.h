@@ -134,6 +134,29 @@ struct EditValueRangeData {
   std::int32_t maximum;
 };
 
+// Installable constraint record (tables named ...InstallableCnstrnInfo): one
+// choice prefix per pair with the controls to disable while the installable
+// option's marked choice begins with it; the pair list ends with a null
+// prefix. Only the first of the record's four slots is used.
+struct InstallableOptionPair {
+  const char* choicePrefix;
+  CtrlIDList controls;
+};
+
+struct InstallableCnstrnInfo {
+  const InstallableOptionPair* pairs;
+  const void* reserved[3];
+};
+
+// Layout record of the PPD options that a panel lays out at run time, one
+// row per option counted from the bottom row upwards.
+struct PPDCtrlPositionData {
+  std::int32_t leftX;         // x of every row's first view
+  std::int32_t rowGap;        // vertical gap between rows
+  std::int32_t bottomOffset;  // y of the last row
+  std::int32_t lastRow;       // number of the last row
+};
+
 // Calls visit(id) for every ID of a null-terminated control list; a null
 // list visits nothing.
 template <class Visit>

@@ -10,6 +10,21 @@
 #endif
 
 #include "BaseControlMN.h"
+#include "BaseButtonMN.h"
+#include "CheckBoxMN.h"
+#include "GroupBoxControlMN.h"
+#include "InstallableControlMN.h"
+#include "PDEChoiceMN.h"
+#include "PopupControlMN.h"
+#include "PopupWinInPanelMN.h"
+#include "RadioButtonMN.h"
+#include "RadioGroupMN.h"
+#include "StaticTextEditControlMN.h"
+#include "TextEditCtrlMN.h"
+#include "TextEditFormatterMN.h"
+#include "VersionStringSTextMN.h"
+#include "LocalizedText.h"
+#include "PPDCtrlLayout.h"
 #include "BasePrintPanelMN.h"
 #include "CQuickXPPD.h"
 #include "ControlTables.h"
@@ -18,10 +33,28 @@
 
 using BaseControlMNAccount = pde::account::BaseControlMN;
 using BasePrintPanelMNAccount = pde::account::BasePrintPanelMN;
+using BaseButtonMNAccount = pde::account::BaseButtonMN;
+using CheckBoxMNAccount = pde::account::CheckBoxMN;
+using GroupBoxControlMNAccount = pde::account::GroupBoxControlMN;
+using InstallableControlMNAccount = pde::account::InstallableControlMN;
+using PDEChoiceMNAccount = pde::account::PDEChoiceMN;
+using PopupControlMNAccount = pde::account::PopupControlMN;
+using PopupWinInPanelMNAccount = pde::account::PopupWinInPanelMN;
+using RadioButtonMNAccount = pde::account::RadioButtonMN;
+using RadioGroupMNAccount = pde::account::RadioGroupMN;
+using StaticTextEditControlMNAccount = pde::account::StaticTextEditControlMN;
+using TextEditCtrlMNAccount = pde::account::TextEditCtrlMN;
+using TextEditFormatterMNAccount = pde::account::TextEditFormatterMN;
+using VersionStringSTextMNAccount = pde::account::VersionStringSTextMN;
 using CQuickXPPDAccount = pde::account::CQuickXPPD;
 using XppdMultimapAccount = pde::account::XppdMultimap;
 
 // Free functions and plain types keep their names.
+using pde::account::kNoTranslation;
+using pde::account::kStringTooLong;
+using pde::account::LocalizedText;
+using pde::account::RunLocalizedAlert;
+using pde::account::kInstallableConstrained;
 using pde::account::PreferenceBuffer;
 using pde::account::TicketBuffer;
 using pde::account::ViewArray;

@@ -10,6 +10,25 @@
 #endif
 
 #include "BaseControlMN.h"
+#include "BaseButtonMN.h"
+#include "CheckBoxMN.h"
+#include "GroupBoxControlMN.h"
+#include "LittleArrayVarnelMN.h"
+#include "PDEChoiceMN.h"
+#include "PPDCheckBoxExtMN.h"
+#include "PPDCheckBoxMN.h"
+#include "PPDPopupControlExtMN.h"
+#include "PPDPopupControlMN.h"
+#include "PPDStaticTextCtrlExtMN.h"
+#include "PopupControlMN.h"
+#include "PopupWinInPanelMN.h"
+#include "RadioButtonMN.h"
+#include "RadioGroupMN.h"
+#include "StaticTextEditControlMN.h"
+#include "TextEditCtrlMN.h"
+#include "TextEditFormatterMN.h"
+#include "LocalizedText.h"
+#include "PPDCtrlLayout.h"
 #include "BasePrintPanelMN.h"
 #include "CQuickXPPD.h"
 #include "ControlTables.h"
@@ -18,10 +37,31 @@
 
 using BaseControlMNFeatures = pde::features::BaseControlMN;
 using BasePrintPanelMNFeatures = pde::features::BasePrintPanelMN;
+using BaseButtonMNFeatures = pde::features::BaseButtonMN;
+using CheckBoxMNFeatures = pde::features::CheckBoxMN;
+using GroupBoxControlMNFeatures = pde::features::GroupBoxControlMN;
+using LittleArrayVarnelMNFeatures = pde::features::LittleArrayVarnelMN;
+using PDEChoiceMNFeatures = pde::features::PDEChoiceMN;
+using PPDCheckBoxExtMNFeatures = pde::features::PPDCheckBoxExtMN;
+using PPDCheckBoxMNFeatures = pde::features::PPDCheckBoxMN;
+using PPDPopupControlExtMNFeatures = pde::features::PPDPopupControlExtMN;
+using PPDPopupControlMNFeatures = pde::features::PPDPopupControlMN;
+using PPDStaticTextCtrlExtMNFeatures = pde::features::PPDStaticTextCtrlExtMN;
+using PopupControlMNFeatures = pde::features::PopupControlMN;
+using PopupWinInPanelMNFeatures = pde::features::PopupWinInPanelMN;
+using RadioButtonMNFeatures = pde::features::RadioButtonMN;
+using RadioGroupMNFeatures = pde::features::RadioGroupMN;
+using StaticTextEditControlMNFeatures = pde::features::StaticTextEditControlMN;
+using TextEditCtrlMNFeatures = pde::features::TextEditCtrlMN;
+using TextEditFormatterMNFeatures = pde::features::TextEditFormatterMN;
 using CQuickXPPDFeatures = pde::features::CQuickXPPD;
 using XppdMultimapFeatures = pde::features::XppdMultimap;
 
 // Free functions and plain types keep their names.
+using pde::features::kNoTranslation;
+using pde::features::kStringTooLong;
+using pde::features::LocalizedText;
+using pde::features::RunLocalizedAlert;
 using pde::features::PreferenceBuffer;
 using pde::features::TicketBuffer;
 using pde::features::ViewArray;
