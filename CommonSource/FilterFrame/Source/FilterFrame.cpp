@@ -1,6 +1,7 @@
 #include "FilterFrame.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,6 +32,16 @@ constexpr char prtfmtStrEnterLanguage[] = "@PJL ENTER LANGUAGE=POSTSCRIPT\n";
 // A name that is too long or has no ISO Latin 1 form is left empty.
 void ReadJobName(const char* argument, char* into) {
   ConvertUTF8ToEncoding(argument, into, kStdTextSize - 1);
+}
+
+// A larger pipe to the next filter lets both sides move big pieces instead
+// of taking turns every 64 KiB; where the system refuses, the pipe stays.
+void EnlargeOutputPipe() {
+  struct stat output;
+  if (::fstat(STDOUT_FILENO, &output) != 0 || !S_ISFIFO(output.st_mode)) return;
+  for (int size : {1 << 20, 1 << 18}) {
+    if (::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, size) >= 0) return;
+  }
 }
 
 int OpenJobInput(int argumentCount, char* const* arguments) {
@@ -79,6 +90,7 @@ bool OutputPSStream(int argumentCount, char* const* arguments) {
                  std::strerror(errno));
     return false;
   }
+  EnlargeOutputPipe();
   const bool copied = CopyPostScript(fd, JobOutput(), OutputPSCommandFromFilter);
   const int readError = errno;
   if (fd != STDIN_FILENO) ::close(fd);

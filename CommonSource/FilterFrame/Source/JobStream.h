@@ -39,4 +39,4 @@ int TriggerCode(const char* line, size_t length);
 // false, without the end-of-job byte, when reading fails or the output
 // failed.
 bool CopyPostScript(int fd, OutputSink& out, const InjectionFunc& inject,
-                    size_t blockSize = 64 * 1024);
+                    size_t blockSize = 128 * 1024);
