@@ -2,7 +2,6 @@
 #include "TicketWriter.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -44,7 +43,7 @@ int SetValueToSettingsWithTicketKeyAndLock(const char* text, platform::PrintSett
 
 int SetCStringToTicket(platform::PrintSettings* settings, const char* text, const char* key, bool locked) {
   if (text == nullptr) return kTicketParamErr;
-  const std::string head(text, strnlen(text, kCStringLimit));
+  const std::string head(CutUtf8AtCharacter(text, kCStringLimit));
   return SetValueToSettingsWithTicketKeyAndLock(head.c_str(), settings, key, locked);
 }
 

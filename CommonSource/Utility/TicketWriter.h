@@ -17,8 +17,8 @@ inline constexpr int kTicketMemFullErr = -108;  // the value string cannot be ma
 int SetValueToSettingsWithTicketKeyAndLock(const char* text, platform::PrintSettings* settings,
                                            const char* key, bool locked);
 
-// Stores the first 255 bytes of a UTF-8 C string as above; a cut that ends
-// inside a character leaves bytes that are not UTF-8 and answers -108.
+// Stores at most the first 255 bytes of a UTF-8 C string as above, cut
+// before a character that would not fit whole.
 int SetCStringToTicket(platform::PrintSettings* settings, const char* text, const char* key, bool locked);
 
 // Stores a name through the byte filter that keeps the printer's field

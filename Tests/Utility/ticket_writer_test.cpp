@@ -48,9 +48,20 @@ TEST(TicketWriter, CStringsAreCutAt255Bytes) {
   const std::string longText(300, 'h');
   EXPECT_EQ(SetCStringToTicket(&settings, longText.c_str(), JBAHostNameStringTicket, false), 0);
   EXPECT_EQ(Stored(settings, JBAHostNameStringTicket), std::string(255, 'h'));
-  // A cut inside a character leaves no UTF-8 text to store.
-  const std::string split = std::string(254, 'h') + "\xC3\xA9";
-  EXPECT_EQ(SetCStringToTicket(&settings, split.c_str(), JBAIPAddressStringTicket, false), -108);
+  // A character that would be cut is left out whole; the rest is stored.
+  struct Case {
+    std::string text, stored;
+  } cases[] = {
+      {std::string(254, 'h') + "\xC3\xA9", std::string(254, 'h')},
+      {std::string(253, 'h') + "\xC3\xA9", std::string(253, 'h') + "\xC3\xA9"},
+      {std::string(253, 'h') + "\xE5\xB1\xB1" + "x", std::string(253, 'h')},
+      {std::string(252, 'h') + "\xE5\xB1\xB1" + "x", std::string(252, 'h') + "\xE5\xB1\xB1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SetCStringToTicket(&settings, c.text.c_str(), JBAIPAddressStringTicket, false), 0);
+    EXPECT_EQ(Stored(settings, JBAIPAddressStringTicket), c.stored);
+  }
+  EXPECT_EQ(SetCStringToTicket(&settings, "bad \xE9", JBAIPAddressStringTicket, false), -108);
   EXPECT_EQ(SetCStringToTicket(&settings, nullptr, JBAIPAddressStringTicket, false), -50);
 }
 
