@@ -20,7 +20,16 @@ std::string EncodeTicketByteString(std::string_view text) {
 }
 
 std::string EncodeTicketString(std::string_view text) {
-  return TicketTextNeedsByteString(text) ? EncodeTicketByteString(text) : std::string(text);
+  // The writer stores U+00A6 for every U+FFE4, but it cannot see them once
+  // the bytes are encoded; replace them first so that both forms agree.
+  constexpr std::string_view kFullwidthBrokenBar = "\xEF\xBF\xA4";
+  constexpr std::string_view kBrokenBar = "\xC2\xA6";
+  std::string value(text);
+  for (size_t at = value.find(kFullwidthBrokenBar); at != std::string::npos;
+       at = value.find(kFullwidthBrokenBar, at + kBrokenBar.size())) {
+    value.replace(at, kFullwidthBrokenBar.size(), kBrokenBar);
+  }
+  return TicketTextNeedsByteString(value) ? EncodeTicketByteString(value) : value;
 }
 
 int32_t EncodeQSPTicketValue(std::string_view password, uint32_t key, std::string* out) {

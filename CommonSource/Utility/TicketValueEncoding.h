@@ -15,8 +15,9 @@ bool TicketTextNeedsByteString(std::string_view text);
 // "/97/39/98". At most four bytes per byte of the text.
 std::string EncodeTicketByteString(std::string_view text);
 
-// The text as a string value is written: the byte-string form when needed,
-// else the text itself.
+// The text as a string value is written: every U+FFE4 replaced by U+00A6
+// as the writer does, then the byte-string form when needed, else the text
+// itself.
 std::string EncodeTicketString(std::string_view text);
 
 // Sizes of the buffers that the protected value passes through.

@@ -52,6 +52,8 @@ TEST(RoundTrip, StringValuesArriveAsTheFilterExpects) {
       {DocumentNameTicketKey, 65, "/home/anna/a.ps", "/home/anna/a.ps"},
       {DocumentNameTicketKey, 65, "caf\xC3\xA9, th\xC3\xA9", "caf\xE9, th\xE9"},
       {DocumentNameTicketKey, 65, "a\xEF\xBF\xA4" "b", "a\xA6" "b"},  // U+FFE4 travels as U+00A6
+      {DocumentNameTicketKey, 65, "a,\xEF\xBF\xA4" "b", "a,\xA6" "b"},  // also in the byte-string form
+      {DocumentNameTicketKey, 65, "/\xEF\xBF\xA4", "/\xA6"},
       {DocumentNameTicketKey, 65, "quote \"x\" = y", "quote \"x\" = y"},
       // Field limits: the longest text that fits with its NUL, and one more.
       {JBAUserIDTextEditTicket, 33, std::string(32, 'u'), std::string(32, 'u')},

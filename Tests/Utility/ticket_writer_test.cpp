@@ -113,6 +113,7 @@ TEST(TicketValueEncoding, ByteStringFormWhenTheTextNeedsIt) {
       {"/x", "/47/120"},
       {"x/y", "x/y"},
       {"\xC3\xA9,", "/195/169/44"},
+      {"\xEF\xBF\xA4,", "/194/166/44"},  // U+FFE4 is written as U+00A6 before encoding
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(EncodeTicketString(c.text), c.written) << c.text;
