@@ -13,6 +13,8 @@
 #include "TestPPD.h"
 #include "TestSupport.h"
 #include "TicketValueEncoding.h"
+#include "Toolkit/PopUpButton.h"
+#include "Toolkit/Stepper.h"
 #include "Toolkit/Window.h"
 #include "UserGroups.h"
 
@@ -307,6 +309,37 @@ TEST(BaseControl, TableNameComesFromThePPD) {
   EXPECT_FALSE(control.GetLocalizeTableName());
   EXPECT_TRUE(control.InitializeCtrl(nullptr, ppd.get()));
   EXPECT_EQ(control.GetLocalizeTableName(), "Localizable_T1");
+}
+
+// A control whose set-up never gave it value blocks has no value to write:
+// it refuses the print settings instead of writing a made-up one.
+TEST_F(ControlOnPanel, ControlsWithoutValueBlocksWriteNoPrintSettings) {
+  static constexpr CtrlAccessInfo access = {kValueTypeNumber, 0, kKey, nullptr};
+  static constexpr CtrlAccessInfo textAccess = {kValueTypeString, 0, kKey, nullptr};
+  static constexpr CheckBoxIniData checkIni = {0, 1, -1, "Check"};
+  static constexpr RadioButtonIniData radioIni = {0, 1, -1, "Radio", "Radio"};
+  static constexpr ListCtrlIniData listIni = {0, 1, -1, nullptr};
+  static constexpr LittleArrayIniData stepperIni = {0, 0, 0, 0, 10, 1};
+  platform::Button button;
+  platform::PopUpButton popUp;
+  platform::Stepper stepper;
+  platform::TextField field;
+  CheckBoxMNFeatures check;
+  check.CheckBox(&button, &checkIni, nullptr, &access, kCFPreferencesCurrentUser);
+  RadioButtonMNFeatures radio;
+  radio.RadioButton(&button, &radioIni, nullptr, &access, kCFPreferencesCurrentUser);
+  PopupControlMNFeatures list;
+  list.CreateControl(&popUp, &listIni, nullptr, &access, kCFPreferencesCurrentUser);
+  LittleArrayVarnelMNFeatures arrows;
+  arrows.LittleArrayControl(&stepper, &stepperIni, nullptr, &access, kCFPreferencesCurrentUser, "Arrows");
+  TextEditCtrlMNFeatures text;
+  text.CreateControl(&field, &ini, nullptr, &textAccess, nullptr, nullptr);
+  BaseControlMNFeatures* controls[] = {&check, &radio, &list, &arrows, &text};
+  for (BaseControlMNFeatures* control : controls) {
+    panel.RunTimeAddNewControl(control);
+    EXPECT_FALSE(control->SetValueToTicket(&settings, false)) << typeid(*control).name();
+    EXPECT_EQ(Ticket(), std::nullopt) << typeid(*control).name();
+  }
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ void CheckBoxMN::SetValueFromUIToControl() {
 }
 
 bool CheckBoxMN::ConvertToTickectData(TicketBuffer& buffer) {
+  // Without a data block there is no value to write.
+  if (!ctrlDataBlkPtr) return false;
   return internal::FormatIntValue(ctrlDataBlkPtr.intValue(), buffer.data(), buffer.size());
 }
 

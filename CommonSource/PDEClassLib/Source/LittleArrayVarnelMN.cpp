@@ -70,6 +70,8 @@ void LittleArrayVarnelMN::SetValueFromUIToControl() {
 }
 
 bool LittleArrayVarnelMN::ConvertToTickectData(TicketBuffer& buffer) {
+  // Without a data block there is no value to write.
+  if (!ctrlDataBlkPtr) return false;
   return internal::FormatIntValue(ctrlDataBlkPtr.intValue(), buffer.data(), buffer.size());
 }
 

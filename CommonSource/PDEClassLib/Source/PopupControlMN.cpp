@@ -82,6 +82,8 @@ bool PopupControlMN::SetExternalValueToUI(const void* value, std::uint32_t) {
 }
 
 bool PopupControlMN::ConvertToTickectData(TicketBuffer& buffer) {
+  // Without a data block there is no value to write.
+  if (!ctrlDataBlkPtr) return false;
   return internal::FormatIntValue(ctrlDataBlkPtr.intValue(), buffer.data(), buffer.size());
 }
 

@@ -79,6 +79,8 @@ void RadioButtonMN::SetValueFromUIToControl() {
 }
 
 bool RadioButtonMN::ConvertToTickectData(TicketBuffer& buffer) {
+  // Without a data block there is no value to write.
+  if (!ctrlDataBlkPtr) return false;
   return internal::FormatIntValue(ctrlDataBlkPtr.intValue(), buffer.data(), buffer.size());
 }
 

@@ -121,6 +121,8 @@ std::uint32_t TextEditCtrlMN::GetDefaultDataSize() const {
 }
 
 bool TextEditCtrlMN::ConvertToTickectData(TicketBuffer& buffer) {
+  // Without a data block there is no value to write.
+  if (!ctrlDataBlkPtr) return false;
   CopyText(ctrlDataBlkPtr.text(), buffer.data(), buffer.size());
   return true;
 }
