@@ -51,7 +51,14 @@ int GetUITitleFromPPD(ppd_file_t* ppd, const char* keyword, std::optional<std::s
   if (out == nullptr) return -50;
   out->reset();
   const ppd_option_t* option = ppd != nullptr && keyword != nullptr ? ppdFindOption(ppd, keyword) : nullptr;
-  if (option != nullptr) *out = InPPDEncoding(ppd, option->text);
+  if (option == nullptr) return 0;
+  // The PPD reader hands texts over in UTF-8, from ISO Latin 1 when the file
+  // names no encoding; only a named encoding is left to the table.
+  if (ppd->lang_encoding == nullptr) {
+    *out = ConvertBytesToUTF8(option->text, kCFStringEncodingUTF8);
+  } else {
+    *out = InPPDEncoding(ppd, option->text);
+  }
   return 0;
 }
 

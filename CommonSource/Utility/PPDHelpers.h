@@ -18,7 +18,8 @@ int CDFKeyExist(ppd_file_t* ppd, const char* name);
 // missing. Answers 0, or -50 without `out`.
 int GetUIDefaultFromPPD(ppd_file_t* ppd, const char* keyword, std::optional<std::string>* out);
 
-// The option's translated text read in the PPD's encoding, none when the
+// The option's translated text read in the PPD's encoding (UTF-8 when the
+// PPD names none: the reader has converted it already), none when the
 // option is missing or its text does not convert. Answers 0, or -50
 // without `out`.
 int GetUITitleFromPPD(ppd_file_t* ppd, const char* keyword, std::optional<std::string>* out);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "PPDHelpers.h"
+#include "UtilityTestSupport.h"
 
 namespace {
 
@@ -44,6 +46,34 @@ TEST(PPDHelpers, OptionsAndAttributes) {
   EXPECT_EQ(text, "Trimm\xC3\xA9ng");
   EXPECT_EQ(GetUITitleFromPPD(ppd.get(), "QRStapling", &text), 0);
   EXPECT_EQ(text, std::nullopt);
+}
+
+// The reader gives option texts in UTF-8 whatever the file's encoding, also
+// when the file names none (its texts are then ISO Latin 1).
+TEST(PPDHelpers, TitlesAreReadAsTheReaderGivesThem) {
+  struct Case {
+    std::string encodingLine;
+    std::string expected;
+  } cases[] = {
+      {"*LanguageEncoding: ISOLatin1\n", "Agrafage \xC3\xA9"},
+      {"*LanguageEncoding: WindowsANSI\n", "Agrafage \xC3\xA9"},
+      {"", "Agrafage \xC3\xA9"},
+  };
+  utility_test::TemporaryFolder folder;
+  for (const Case& c : cases) {
+    const std::filesystem::path file = folder.path() / "title.ppd";
+    std::ofstream(file) << "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+                        << "*LanguageVersion: English\n" << c.encodingLine
+                        << "*PCFileName: \"TITLE.PPD\"\n*Manufacturer: \"QW\"\n*Product: \"(Title)\"\n"
+                        << "*ModelName: \"Title\"\n*ShortNickName: \"Title\"\n*NickName: \"Title\"\n"
+                        << "*OpenUI *QRStapling/Agrafage \xE9: PickOne\n*DefaultQRStapling: None\n"
+                        << "*QRStapling None/Aucun: \"\"\n*CloseUI: *QRStapling\n";
+    PPD ppd(ppdOpenFile(file.c_str()));
+    ASSERT_NE(ppd, nullptr) << ppdErrorString(ppdLastError(nullptr));
+    std::optional<std::string> title;
+    EXPECT_EQ(GetUITitleFromPPD(ppd.get(), "QRStapling", &title), 0);
+    EXPECT_EQ(title, c.expected) << c.encodingLine;
+  }
 }
 
 TEST(PPDHelpers, MarkedChoiceElseDefault) {
