@@ -6,6 +6,9 @@
 #include "PlugInTextFunctions.h"
 #include "Preferences/Preferences.h"
 #include "TestControls.h"
+#include "ControlsTestSupport.h"
+#include "Toolkit/PopUpButton.h"
+#include "Toolkit/UserActions.h"
 #include "Toolkit/Window.h"
 
 namespace pde::test {
@@ -126,6 +129,51 @@ TEST(ControlTables, WorkedExamplesHoldTheirLayout) {
   EXPECT_EQ(validateInput(u"0.5", &BookletMarginInchesTextEditFilterData.filters), 1);
   EXPECT_EQ(validateInput(u"0,5", &BookletMarginInchesTextEditFilterData.filters), 0);
   EXPECT_EQ(FourCharCode("pwcf"), kValueTypePassword);
+}
+
+// A pop-up's tables are indexed by the position from 0; its UI block holds
+// the position from 1, 0 before anything was picked.
+TEST_F(TablePanel, PopUpHidesAndDisablesByPositionAndRecordsItsValue) {
+  static constexpr CtrlID hideTarget = 920, disableTarget = 921, updateTarget = 922, popUpTag = 923;
+  static constexpr const CtrlID* hideList[] = {&hideTarget, nullptr};
+  static constexpr const CtrlID* disableList[] = {&disableTarget, nullptr};
+  static constexpr const CtrlID* updateList[] = {&updateTarget, nullptr};
+  static constexpr CtrlIDList hides[] = {nullptr, hideList, nullptr};
+  static constexpr CtrlIDList disables[] = {nullptr, disableList, nullptr};
+  static constexpr CtrlIDList updates[] = {updateList, updateList, updateList};
+  static constexpr CtrlConstrainInfo info = {disables, hides, updates, {}};
+  static constexpr const char* keys[] = {"First", "Untranslated Item", "Third", nullptr};
+  static constexpr ListCtrlIniData ini = {0, 1, 0, keys};
+  auto* view = window->contentView()->addSubview(std::make_unique<platform::PopUpButton>());
+  view->setTag(popUpTag);
+  auto* popUp = panel.AdoptControl(std::make_unique<PopupControlMNFeatures>());
+  popUp->CreateControl(view, &ini, &info, nullptr, platform::kCFPreferencesCurrentUser);
+  panel.RunTimeAddNewControl(popUp);
+  AddControl(hideTarget);
+  AddControl(disableTarget);
+  auto* updated = AddControl(updateTarget);
+  panel.InitializeUserPane(ControlsTestBundle(), nullptr);
+  // A key without a translation is its own title.
+  EXPECT_EQ(view->itemAtIndex(1)->title(), "Untranslated Item");
+  panel.SetUIDataToIniData();
+
+  const struct {
+    int pick;  // position from 0
+    int hideCount, disableCount, updates;
+  } steps[] = {
+      {1, 1, 1, 1},  // from nothing picked: hidden and disabled, nothing shown or enabled
+      {1, 1, 1, 1},  // no change: no step runs
+      {2, 0, 0, 2},  // the second item's lists come back
+      {0, 0, 0, 3},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.pick);
+    ASSERT_TRUE(platform::user::PickMenuItem(*window, popUpTag, step.pick));
+    EXPECT_EQ(panel.GetPanelControl(&hideTarget)->GetHideCount(), step.hideCount);
+    EXPECT_EQ(panel.GetPanelControl(&disableTarget)->GetConstrainCount(), step.disableCount);
+    EXPECT_EQ(updated->updates, step.updates);
+    EXPECT_EQ(*static_cast<std::int32_t*>(popUp->GetValueFromUIDataBlk()), step.pick + 1);
+  }
 }
 
 }  // namespace
