@@ -137,5 +137,31 @@ TEST(LittleArrayVarnel, WritesOnlyValuesInItsRangeAndSummarisesTenths) {
   }
 }
 
+// A static text is counted like any control and shows its state in its
+// colour; a reset brings it back enabled, black and shown.
+TEST(StaticTextEditControl, GreysWhileDisabledAndResetsToBlack) {
+  const struct {
+    const char* ops;  // D disable, E enable, H hide, R reset
+    bool enabled, hidden;
+  } cases[] = {{"D", false, false}, {"DDE", false, false}, {"DDEE", true, false}, {"DHR", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ops);
+    platform::TextField view;
+    StaticTextEditControlMNFeatures text;
+    text.CreateControl(&view, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (const char* op = c.ops; *op; ++op) {
+      switch (*op) {
+        case 'D': text.Disable(); break;
+        case 'E': text.Enable(); break;
+        case 'H': text.Hide(); break;
+        case 'R': text.ResetStatus(); break;
+      }
+    }
+    EXPECT_EQ(view.isEnabled(), c.enabled);
+    EXPECT_EQ(view.isHidden(), c.hidden);
+    EXPECT_EQ(view.textColor(), c.enabled ? platform::Color::black() : platform::Color::lightGray());
+  }
+}
+
 }  // namespace
 }  // namespace pde::test
