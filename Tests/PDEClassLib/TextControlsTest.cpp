@@ -163,5 +163,32 @@ TEST(StaticTextEditControl, GreysWhileDisabledAndResetsToBlack) {
   }
 }
 
+// Text handed to a field or a static text is shown whole up to its NUL,
+// whatever size comes with it: a field's size is a display width, smaller
+// than the byte count of wide text.
+TEST(TextControls, ExternalTextIsShownWholeWhateverSizeComesWithIt) {
+  const std::string wide = "\u65e5\u672c";  // display width 4, 6 bytes
+  const std::string longLatin(300, 'a');
+  const struct {
+    const std::string* text;
+    std::uint32_t size;
+    std::string shown;
+  } cases[] = {
+      {&wide, 4, wide}, {&wide, 0, wide}, {&wide, 6, wide}, {&longLatin, 300, longLatin},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size));
+    platform::TextField fieldView, staticView;
+    TextEditCtrlMNFeatures field;
+    field.CreateControl(&fieldView, nullptr, nullptr, &kFieldAccess, nullptr, nullptr);
+    StaticTextEditControlMNFeatures text;
+    text.CreateControl(&staticView, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(field.SetExternalValueToUI(c.text->c_str(), c.size));
+    EXPECT_TRUE(text.SetExternalValueToUI(c.text->c_str(), c.size));
+    EXPECT_EQ(fieldView.stringValue(), c.shown);
+    EXPECT_EQ(staticView.stringValue(), c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace pde::test

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "ControlTables.h"
 #include "PDEClassLibCopy.h"
+#include "Utf.h"
 
 namespace pde::QRK_PDE_NAMESPACE {
 
@@ -57,5 +59,18 @@ class RawBlock {
  private:
   std::vector<std::uint8_t> bytes_;
 };
+
+// A NUL-terminated UTF-8 text handed to a text control together with a
+// size. The size is not a byte count that can be trusted (text fields carry
+// their display width), so the text runs to its NUL, read no further than
+// the larger of the size and a text block, and never ends inside a
+// character.
+inline std::string_view ExternalText(const void* value, std::size_t size) {
+  if (!value) return {};
+  const char* text = static_cast<const char*>(value);
+  const std::size_t limit = std::max<std::size_t>(size, kTextBlockSize);
+  const std::size_t length = strnlen(text, limit);
+  return CutUtf8AtCharacter(std::string_view(text, length), length);
+}
 
 }  // namespace pde::QRK_PDE_NAMESPACE

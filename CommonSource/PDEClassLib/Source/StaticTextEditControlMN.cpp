@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "LocalizedText.h"
+#include "RawBlock.h"
 #include "Toolkit/TextField.h"
 
 namespace pde::QRK_PDE_NAMESPACE {
@@ -39,8 +40,7 @@ bool StaticTextEditControlMN::ReInitializeCtrl(const platform::Bundle* bundle, p
 
 bool StaticTextEditControlMN::SetExternalValueToUI(const void* value, std::uint32_t size) {
   if (!ControlPtr || !value) return false;
-  const char* text = static_cast<const char*>(value);
-  ControlPtr->setStringValue(std::string(text, strnlen(text, size)));
+  ControlPtr->setStringValue(std::string(ExternalText(value, size)));
   return true;
 }
 

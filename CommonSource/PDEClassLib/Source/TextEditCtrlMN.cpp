@@ -5,6 +5,7 @@
 
 #include "BasePrintPanelMN.h"
 #include "LocalizedText.h"
+#include "RawBlock.h"
 #include "PlugInTextFunctions.h"
 #include "TextEditFormatterMN.h"
 #include "Toolkit/TextField.h"
@@ -75,8 +76,7 @@ bool TextEditCtrlMN::SetControlValueToUI() {
 
 bool TextEditCtrlMN::SetExternalValueToUI(const void* value, std::uint32_t size) {
   if (!ControlPtr || !value || !ctrlDataAccessInfoPtr) return false;
-  const char* text = static_cast<const char*>(value);
-  ControlPtr->setStringValue(std::string(text, strnlen(text, size)));
+  ControlPtr->setStringValue(std::string(ExternalText(value, size)));
   return true;
 }
 
