@@ -2,6 +2,10 @@
 // from them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "PDEClassLibFeatures.h"
 #include "TestPPD.h"
 #include "XppdTestSupport.h"
@@ -88,6 +92,27 @@ TEST_F(XppdQuery, ChoiceListAppendsOneEntryPerChoiceWithItsMark) {
   ASSERT_EQ(optA.size(), 3u);
   EXPECT_EQ(optA[2][0], "OptA");
   EXPECT_EQ(optA[2][2], "Wh\xC3\xA9");
+}
+
+TEST_F(XppdQuery, TranslationsOfAPPDWithoutEncodingLineArriveInUTF8) {
+  // Without a LanguageEncoding line the PPD reader takes the file as ISO
+  // Latin 1 and hands the texts over in UTF-8 already.
+  std::ifstream fixture(FixturePath("constraints.ppd"), std::ios::binary);
+  std::string text, line;
+  while (std::getline(fixture, line)) {
+    if (line.rfind("*LanguageEncoding:", 0) != 0) text += line + "\n";
+  }
+  const auto folder = std::filesystem::temp_directory_path() / "xppd-no-encoding";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "plain.ppd", std::ios::binary) << text;
+  const PPDHandle plain = OpenPPD(folder / "plain.ppd");
+  ASSERT_EQ(plain->lang_encoding, nullptr);
+
+  PPDChoiceList optA;
+  EXPECT_TRUE(InitializeValueFromPPD(plain.get(), &map, &optA, "OptA"));
+  ASSERT_EQ(optA.size(), 3u);
+  EXPECT_EQ(optA[2][2], "Wh\xC3\xA9");
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(XppdQuery, ChoiceListOfAnUnknownOptionAddsNothing) {

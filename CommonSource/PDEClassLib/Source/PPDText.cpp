@@ -7,8 +7,10 @@ namespace pde::QRK_PDE_NAMESPACE::internal {
 
 std::string PPDTextToUTF8(const ppd_file_t* ppd, const char* text) {
   if (!text) return {};
-  CFStringEncoding encoding = kCFStringEncodingMacRoman;
-  GetCFStringEncodingFromPPD(ppd, &encoding);
+  // The PPD reader hands texts over in UTF-8, from ISO Latin 1 when the file
+  // names no encoding; only a named encoding is left to the table.
+  CFStringEncoding encoding = kCFStringEncodingUTF8;
+  if (ppd == nullptr || ppd->lang_encoding != nullptr) GetCFStringEncodingFromPPD(ppd, &encoding);
   return ConvertBytesToUTF8(text, encoding).value_or(std::string{});
 }
 
