@@ -125,15 +125,19 @@ bool getHostAddress(const char* name, char* out, int size) {
   return taken;
 }
 
-void GetClientIPAddress(char* hostName, char* addressText) {
+void GetClientIPAddressForName(const char* localName, char* hostName, char* addressText) {
   std::memset(hostName, 0, kHostNameLimit + 1);
   std::memset(addressText, 0, kAddressTextSize);
-
-  char name[256] = {};
-  if (gethostname(name, sizeof name - 1) != 0) return;
-  std::memcpy(hostName, name, strnlen(name, kHostNameLimit));
+  if (localName == nullptr || localName[0] == '\0') return;
+  std::memcpy(hostName, localName, strnlen(localName, kHostNameLimit));
 
   char numeric[kNumericHostSize] = {};
   if (!getHostAddress(hostName, numeric, sizeof numeric)) return;
   BuildClientAddressText(numeric, addressText);
+}
+
+void GetClientIPAddress(char* hostName, char* addressText) {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0) name[0] = '\0';
+  GetClientIPAddressForName(name, hostName, addressText);
 }

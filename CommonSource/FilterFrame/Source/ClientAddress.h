@@ -11,6 +11,9 @@ inline constexpr int kNumericHostSize = 46;
 // `addressText` (40 bytes). Either stays empty when it cannot be found.
 void GetClientIPAddress(char* hostName, char* addressText);
 
+// The same for the given local host name instead of this computer's.
+void GetClientIPAddressForName(const char* localName, char* hostName, char* addressText);
+
 // Resolves `name` and writes the numeric text of the chosen address into
 // `out` (at most size - 1 bytes); true when an address was taken.
 bool getHostAddress(const char* name, char* out, int size);
