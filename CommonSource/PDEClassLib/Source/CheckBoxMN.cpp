@@ -53,32 +53,6 @@ bool CheckBoxMN::SetExternalValueToUI(const void* value, std::uint32_t) {
   return true;
 }
 
-void* CheckBoxMN::GetValueFromUI() {
-  if (!ctrlUIDataBlkPtr || !ControlPtr) return nullptr;
-  ctrlUIDataBlkPtr.setIntValue(ControlPtr->intValue());
-  return ctrlUIDataBlkPtr.get();
-}
-
-void CheckBoxMN::SetValueFromUIToControl() {
-  if (!ctrlDataBlkPtr || !ctrlUIDataBlkPtr || !ControlPtr) return;
-  ctrlDataBlkPtr.setIntValue(ctrlUIDataBlkPtr.intValue());
-}
-
-bool CheckBoxMN::ConvertToTickectData(TicketBuffer& buffer) {
-  // Without a data block there is no value to write.
-  if (!ctrlDataBlkPtr) return false;
-  return internal::FormatIntValue(ctrlDataBlkPtr.intValue(), buffer.data(), buffer.size());
-}
-
-bool CheckBoxMN::ConvertToPreferenceString(PreferenceBuffer& buffer) {
-  return internal::FormatIntValue(ctrlDataBlkPtr.intValue(), buffer.data(), buffer.size());
-}
-
-bool CheckBoxMN::ConvertFromPreferenceString(const char* text) {
-  ctrlDataBlkPtr.setIntValue(internal::ParseIntValue(text));
-  return true;
-}
-
 bool CheckBoxMN::GetValueToPreset() {
   const auto value = internal::ReadTicketInt(ctrlParentPanelPtr, ctrlDataAccessInfoPtr);
   if (!value) return false;

@@ -3,11 +3,11 @@
 // last read from the view (the UI block) and the view's current value.
 #pragma once
 
-#include "BaseControlMN.h"
+#include "IntegerControlMN.h"
 
 namespace pde::QRK_PDE_NAMESPACE {
 
-class CheckBoxMN : public BaseControlMN {
+class CheckBoxMN : public IntegerControlMN {
  public:
   // Creates the control on the view with its tables; data size 4.
   void CheckBox(platform::Control* view, const CheckBoxIniData* IniData, const CtrlConstrainInfo* Constrain,
@@ -23,13 +23,8 @@ class CheckBoxMN : public BaseControlMN {
   bool SetControlValueToUI() override;
   // Shows the integer only on an enabled view.
   bool SetExternalValueToUI(const void* value, std::uint32_t size) override;
-  void* GetValueFromUI() override;
   void* GetValueFromControl() override { return ctrlDataBlkPtr.get(); }
-  void SetValueFromUIToControl() override;
 
-  bool ConvertToTickectData(TicketBuffer& buffer) override;
-  bool ConvertToPreferenceString(PreferenceBuffer& buffer) override;
-  bool ConvertFromPreferenceString(const char* text) override;
   bool GetValueToPreset() override;
 
   const void* GetDefaultDataBlk() const override;

@@ -58,32 +58,6 @@ bool LittleArrayVarnelMN::SetExternalValueToUI(const void* value, std::uint32_t)
   return true;
 }
 
-void* LittleArrayVarnelMN::GetValueFromUI() {
-  if (!ctrlUIDataBlkPtr || !ControlPtr) return nullptr;
-  ctrlUIDataBlkPtr.setIntValue(ControlPtr->intValue());
-  return ctrlUIDataBlkPtr.get();
-}
-
-void LittleArrayVarnelMN::SetValueFromUIToControl() {
-  if (!ctrlDataBlkPtr || !ctrlUIDataBlkPtr || !ControlPtr) return;
-  ctrlDataBlkPtr.setIntValue(ctrlUIDataBlkPtr.intValue());
-}
-
-bool LittleArrayVarnelMN::ConvertToTickectData(TicketBuffer& buffer) {
-  // Without a data block there is no value to write.
-  if (!ctrlDataBlkPtr) return false;
-  return internal::FormatIntValue(ctrlDataBlkPtr.intValue(), buffer.data(), buffer.size());
-}
-
-bool LittleArrayVarnelMN::ConvertToPreferenceString(PreferenceBuffer& buffer) {
-  return internal::FormatIntValue(ctrlDataBlkPtr.intValue(), buffer.data(), buffer.size());
-}
-
-bool LittleArrayVarnelMN::ConvertFromPreferenceString(const char* text) {
-  ctrlDataBlkPtr.setIntValue(internal::ParseIntValue(text));
-  return true;
-}
-
 const void* LittleArrayVarnelMN::GetDefaultDataBlk() const {
   return littleArrayIniDataPtr ? &littleArrayIniDataPtr->defaultData : nullptr;
 }

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "BaseControlMN.h"
+#include "IntegerControlMN.h"
 
 namespace pde::QRK_PDE_NAMESPACE {
 
-class LittleArrayVarnelMN : public BaseControlMN {
+class LittleArrayVarnelMN : public IntegerControlMN {
  public:
   // Creates the control on the view with its tables and summary title; the
   // last value starts at the IniData default.
@@ -23,12 +23,7 @@ class LittleArrayVarnelMN : public BaseControlMN {
 
   bool SetControlValueToUI() override;
   bool SetExternalValueToUI(const void* value, std::uint32_t size) override;
-  void* GetValueFromUI() override;
   void* GetValueFromControl() override { return ctrlDataBlkPtr.get(); }
-  void SetValueFromUIToControl() override;
-  bool ConvertToTickectData(TicketBuffer& buffer) override;
-  bool ConvertToPreferenceString(PreferenceBuffer& buffer) override;
-  bool ConvertFromPreferenceString(const char* text) override;
   const void* GetDefaultDataBlk() const override;
   std::uint32_t GetDefaultDataSize() const override;
   const void* GetIniDataBlk() const override;

@@ -60,11 +60,6 @@ void* PopupControlMN::GetValueFromUI() {
   return ctrlUIDataBlkPtr.get();
 }
 
-void PopupControlMN::SetValueFromUIToControl() {
-  if (!ctrlDataBlkPtr || !ctrlUIDataBlkPtr || !ControlPtr) return;
-  ctrlDataBlkPtr.setIntValue(ctrlUIDataBlkPtr.intValue());
-}
-
 bool PopupControlMN::SetControlValueToUI() {
   platform::PopUpButton* popUp = PopUp();
   if (!ctrlDataBlkPtr || !popUp) return false;
@@ -78,21 +73,6 @@ bool PopupControlMN::SetExternalValueToUI(const void* value, std::uint32_t) {
   std::int32_t number = 0;
   std::memcpy(&number, value, sizeof number);
   popUp->selectItemAtIndex(number - 1);
-  return true;
-}
-
-bool PopupControlMN::ConvertToTickectData(TicketBuffer& buffer) {
-  // Without a data block there is no value to write.
-  if (!ctrlDataBlkPtr) return false;
-  return internal::FormatIntValue(ctrlDataBlkPtr.intValue(), buffer.data(), buffer.size());
-}
-
-bool PopupControlMN::ConvertToPreferenceString(PreferenceBuffer& buffer) {
-  return internal::FormatIntValue(ctrlDataBlkPtr.intValue(), buffer.data(), buffer.size());
-}
-
-bool PopupControlMN::ConvertFromPreferenceString(const char* text) {
-  ctrlDataBlkPtr.setIntValue(internal::ParseIntValue(text));
   return true;
 }
 

@@ -3,7 +3,7 @@
 // yet); its tables are indexed by the position counted from 0.
 #pragma once
 
-#include "BaseControlMN.h"
+#include "IntegerControlMN.h"
 
 namespace platform {
 class PopUpButton;
@@ -11,7 +11,7 @@ class PopUpButton;
 
 namespace pde::QRK_PDE_NAMESPACE {
 
-class PopupControlMN : public BaseControlMN {
+class PopupControlMN : public IntegerControlMN {
  public:
   // Creates the control on the view with its tables and switches automatic
   // item enabling off: the control alone decides which items are enabled.
@@ -29,13 +29,9 @@ class PopupControlMN : public BaseControlMN {
 
   void* GetValueFromUI() override;
   void* GetValueFromControl() override { return ctrlDataBlkPtr.get(); }
-  void SetValueFromUIToControl() override;
   bool SetControlValueToUI() override;
   bool SetExternalValueToUI(const void* value, std::uint32_t size) override;
 
-  bool ConvertToTickectData(TicketBuffer& buffer) override;
-  bool ConvertToPreferenceString(PreferenceBuffer& buffer) override;
-  bool ConvertFromPreferenceString(const char* text) override;
   bool GetValueToPreset() override;
 
   const void* GetDefaultDataBlk() const override;

@@ -67,32 +67,6 @@ bool RadioButtonMN::setExternalValueToData(const void* value, std::uint32_t, int
   return true;
 }
 
-void* RadioButtonMN::GetValueFromUI() {
-  if (!ctrlUIDataBlkPtr || !ControlPtr) return nullptr;
-  ctrlUIDataBlkPtr.setIntValue(ControlPtr->intValue());
-  return ctrlUIDataBlkPtr.get();
-}
-
-void RadioButtonMN::SetValueFromUIToControl() {
-  if (!ctrlDataBlkPtr || !ctrlUIDataBlkPtr || !ControlPtr) return;
-  ctrlDataBlkPtr.setIntValue(ctrlUIDataBlkPtr.intValue());
-}
-
-bool RadioButtonMN::ConvertToTickectData(TicketBuffer& buffer) {
-  // Without a data block there is no value to write.
-  if (!ctrlDataBlkPtr) return false;
-  return internal::FormatIntValue(ctrlDataBlkPtr.intValue(), buffer.data(), buffer.size());
-}
-
-bool RadioButtonMN::ConvertToPreferenceString(PreferenceBuffer& buffer) {
-  return internal::FormatIntValue(ctrlDataBlkPtr.intValue(), buffer.data(), buffer.size());
-}
-
-bool RadioButtonMN::ConvertFromPreferenceString(const char* text) {
-  ctrlDataBlkPtr.setIntValue(internal::ParseIntValue(text));
-  return true;
-}
-
 bool RadioButtonMN::GetValueToPreset() {
   const auto value = internal::ReadTicketInt(ctrlParentPanelPtr, ctrlDataAccessInfoPtr);
   if (!value) return false;

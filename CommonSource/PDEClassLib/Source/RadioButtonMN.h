@@ -4,13 +4,13 @@
 // are on but no longer current.
 #pragma once
 
-#include "BaseControlMN.h"
+#include "IntegerControlMN.h"
 
 namespace pde::QRK_PDE_NAMESPACE {
 
 class RadioGroupMN;
 
-class RadioButtonMN : public BaseControlMN {
+class RadioButtonMN : public IntegerControlMN {
  public:
   // Creates the control on the view with its tables; data size 4.
   void RadioButton(platform::Control* view, const RadioButtonIniData* IniData, const CtrlConstrainInfo* Constrain,
@@ -24,13 +24,8 @@ class RadioButtonMN : public BaseControlMN {
   bool SetControlValueToUI() override;
   bool SetExternalValueToUI(const void* value, std::uint32_t size) override;
   bool setExternalValueToData(const void* value, std::uint32_t size, int valueType) override;
-  void* GetValueFromUI() override;
   void* GetValueFromControl() override { return ctrlDataBlkPtr.get(); }
-  void SetValueFromUIToControl() override;
 
-  bool ConvertToTickectData(TicketBuffer& buffer) override;
-  bool ConvertToPreferenceString(PreferenceBuffer& buffer) override;
-  bool ConvertFromPreferenceString(const char* text) override;
   bool GetValueToPreset() override;
 
   const void* GetDefaultDataBlk() const override;
