@@ -84,6 +84,9 @@ class QRK_PDE_VISIBLE PDEPanel {
   virtual PlistDictionary summaryInfo() = 0;
   // True when the host is to show its own help, false when the panel did.
   virtual bool shouldShowHelp() = 0;
+  // The dialog closes (printed or cancelled): the panel lets go of its
+  // windows and whatever it holds for the dialog. No other call follows.
+  virtual void terminate() = 0;
 };
 
 // The bundle's entry object (its principal class).

@@ -19,15 +19,7 @@ class PrintDialogHost::Callback : public PDEPlugInCallback {
   PageFormat* pageFormat() override { return &host_.pageFormat(); }
 
   bool willChangePPDOptionKeyValue(std::string_view option, std::string_view choice) override {
-    const std::string optionText(option), choiceText(choice);
-    ppd_file_t* ppd = host_.ppd();
-    ppd_option_t* found = ppd ? ppdFindOption(ppd, optionText.c_str()) : nullptr;
-    const bool accepted = found && ppdFindChoice(found, choiceText.c_str());
-    host_.recordPPDChange({optionText, choiceText, accepted});
-    if (!accepted) return false;
-    ppdMarkOption(ppd, optionText.c_str(), choiceText.c_str());
-    host_.notifyPPDChange(plugIn_, option, choice);
-    return true;
+    return host_.markPPDChoice(plugIn_, option, choice);
   }
 
  private:
@@ -38,9 +30,15 @@ class PrintDialogHost::Callback : public PDEPlugInCallback {
 PrintDialogHost::PrintDialogHost() = default;
 
 PrintDialogHost::~PrintDialogHost() {
+  close();
   panels_.clear();
   callbacks_.clear();
   plugIns_.clear();
+  ppd_.reset();
+  if (ppdTemporary_) {
+    std::error_code ignored;
+    std::filesystem::remove(ppdPath_, ignored);
+  }
 }
 
 bool PrintDialogHost::loadPlugIn(const std::filesystem::path& bundleFolder, std::string* error) {
@@ -72,10 +70,13 @@ std::size_t PrintDialogHost::loadPlugIns(const std::filesystem::path& folder, st
 }
 
 bool PrintDialogHost::setPrinter(const std::string& printerID, const std::filesystem::path& ppdFile,
-                                 std::string* error) {
+                                 std::string* error, bool temporaryFile) {
   auto document = PPDDocument::open(ppdFile, error);
   if (!document) return false;
   ppd_ = std::move(document);
+  ppdPath_ = ppdFile;
+  ppdTemporary_ = temporaryFile;
+  updatePageFormat();
   session_.setCurrentPrinter(Printer(printerID));
   ppd_file_t* handle = ppd_->ppd();
   std::vector<std::uint8_t> reference(sizeof handle);
@@ -95,7 +96,54 @@ std::size_t PrintDialogHost::createPanels() {
       panels_.push_back(std::move(entry));
     }
   }
+  for (PanelEntry& entry : panels_) {
+    if (auto keys = entry.panel->supportedPPDOptionKeys()) entry.ppdKeys = std::move(*keys);
+  }
   return panels_.size();
+}
+
+std::optional<std::size_t> PrintDialogHost::panelNamed(std::string_view name) {
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    PanelEntry& entry = panels_[i];
+    if (!entry.viewLoaded) {
+      entry.view = entry.panel->panelView();
+      entry.name = entry.panel->panelName();
+      entry.viewLoaded = true;
+    }
+    if (entry.name == name) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> PrintDialogHost::panelShowingPPDKey(std::string_view keyword) const {
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    for (const std::string& key : panels_[i].ppdKeys) {
+      if (key == keyword) return i;
+    }
+  }
+  return std::nullopt;
+}
+
+bool PrintDialogHost::markPPDChoice(std::size_t fromPlugIn, std::string_view option, std::string_view choice) {
+  const std::string optionText(option), choiceText(choice);
+  ppd_file_t* handle = ppd();
+  ppd_option_t* found = handle ? ppdFindOption(handle, optionText.c_str()) : nullptr;
+  const bool accepted = found && ppdFindChoice(found, choiceText.c_str());
+  recordPPDChange({optionText, choiceText, accepted});
+  if (!accepted) return false;
+  ppdMarkOption(handle, optionText.c_str(), choiceText.c_str());
+  if (optionText == "PageSize" || optionText == "PageRegion") updatePageFormat();
+  notifyPPDChange(fromPlugIn, option, choice);
+  return true;
+}
+
+// The paper of the marked page size, and its imageable area measured from
+// the paper's top left. A PPD without page sizes keeps the last format.
+void PrintDialogHost::updatePageFormat() {
+  ppd_size_t* size = ppd() ? ppdPageSize(ppd(), nullptr) : nullptr;
+  if (!size || size->width <= 0 || size->length <= 0) return;
+  const double length = size->length, width = size->width;
+  pageFormat_.setRects({0, 0, length, width}, {length - size->top, size->left, length - size->bottom, size->right});
 }
 
 void PrintDialogHost::showPanel(std::size_t index) {
@@ -107,6 +155,9 @@ void PrintDialogHost::showPanel(std::size_t index) {
     entry.viewLoaded = true;
   }
   shown_ = index;
+  window_.setBorrowedContentView(entry.view);
+  window_.setTitle(entry.name);
+  window_.makeKeyAndOrderFront();
   entry.panel->willShow();
 }
 
@@ -155,17 +206,31 @@ bool PrintDialogHost::print() {
   return true;
 }
 
-PrintDialogHost::Outcome PrintDialogHost::runDialog(const UserActions& userActions) {
-  Outcome outcome;
-  if (panels_.empty()) {
-    outcome.errors.push_back("no panels");
-    return outcome;
-  }
+bool PrintDialogHost::help() {
+  if (shown_ >= panels_.size()) return true;
+  return panels_[shown_].panel->shouldShowHelp();
+}
+
+void PrintDialogHost::close() {
+  if (closed_) return;
+  closed_ = true;
+  window_.setBorrowedContentView(nullptr);
+  window_.orderOut();
+  for (PanelEntry& entry : panels_) entry.panel->terminate();
+}
+
+void PrintDialogHost::open(Outcome& outcome) {
+  // A printer that none of the plug-ins serves still prints, with no panels.
+  outcome.restored = true;
+  if (panels_.empty()) return;
   showPanel(0);
   outcome.restored = restoreValues(&outcome.errors);
-  if (userActions) userActions(0, *panels_[0].panel);
+}
+
+void PrintDialogHost::pressPrint(Outcome& outcome, const UserActions& userActions) {
   outcome.visitedAll = true;
-  for (std::size_t i = 1; i < panels_.size(); ++i) {
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    if (panels_[i].viewLoaded) continue;
     if (!switchToPanel(i)) {
       outcome.visitedAll = false;
       outcome.errors.push_back("panel " + panels_[shown_].name + " refused to be hidden");
@@ -176,6 +241,14 @@ PrintDialogHost::Outcome PrintDialogHost::runDialog(const UserActions& userActio
   outcome.summaries = summaries();
   outcome.saved = saveValues(&outcome.errors);
   outcome.printed = outcome.saved && print();
+}
+
+PrintDialogHost::Outcome PrintDialogHost::runDialog(const UserActions& userActions) {
+  Outcome outcome;
+  open(outcome);
+  if (userActions && !panels_.empty()) userActions(0, *panels_[0].panel);
+  pressPrint(outcome, userActions);
+  close();
   return outcome;
 }
 

@@ -1,8 +1,10 @@
 // The print dialog host: loads plug-in bundles, holds the dialog's context
 // (printer, PPD, print settings, session, page format), gives each plug-in a
-// callback object, asks it for its panels and drives them in the order a
-// print dialog does: show the first panel, restore the values, let the user
-// visit the other panels, show the summary, save the values, print.
+// callback object, asks it for its panels and the PPD keys they show, and
+// drives them in the order a print dialog does: show the first panel in the
+// dialog window, restore the values, let the user visit the other panels,
+// show the summary, save the values, print, and terminate the panels when
+// the dialog closes.
 #pragma once
 
 #include <cups/ppd.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "Printing/PageFormat.h"
 #include "Printing/PrintSession.h"
 #include "Printing/PrintSettings.h"
+#include "Toolkit/Window.h"
 
 namespace platform {
 
@@ -32,6 +36,7 @@ class PrintDialogHost {
     bool viewLoaded = false;
     View* view = nullptr;
     std::string name;
+    std::vector<std::string> ppdKeys;  // supportedPPDOptionKeys: the panel shows these
   };
 
   // A PPD choice a panel asked for, and whether the host took it.
@@ -52,8 +57,8 @@ class PrintDialogHost {
   };
 
   PrintDialogHost();
-  // Destroys the panels first, then the callback objects, then the entry
-  // objects.
+  // Closes the dialog if still open, then destroys the panels, then the
+  // callback objects, then the entry objects.
   ~PrintDialogHost();
   PrintDialogHost(const PrintDialogHost&) = delete;
   PrintDialogHost& operator=(const PrintDialogHost&) = delete;
@@ -66,12 +71,31 @@ class PrintDialogHost {
 
   // The current printer: its identifier and its PPD, opened with libcups
   // with the defaults marked. The session gets the printer and keeps the
-  // PPD handle under "kPMPPDReference".
-  bool setPrinter(const std::string& printerID, const std::filesystem::path& ppdFile, std::string* error);
+  // PPD handle under "kPMPPDReference"; the page format follows the PPD's
+  // marked page size. A temporary PPD file (one fetched from a print server)
+  // is removed when the host no longer needs it.
+  bool setPrinter(const std::string& printerID, const std::filesystem::path& ppdFile, std::string* error,
+                  bool temporaryFile = false);
+  const std::filesystem::path& ppdPath() const { return ppdPath_; }
 
-  // Asks every plug-in for its panels of the print dialog type; answers the
-  // number of panels.
+  // Asks every plug-in for its panels of the print dialog type, then each
+  // panel for the PPD keys it shows; answers the number of panels.
   std::size_t createPanels();
+
+  // The panel with that name (as the dialog shows it; views are loaded to
+  // learn the names), or the one that shows the PPD key.
+  std::optional<std::size_t> panelNamed(std::string_view name);
+  std::optional<std::size_t> panelShowingPPDKey(std::string_view keyword) const;
+
+  // The dialog window that shows the current panel's view.
+  Window& dialogWindow() { return window_; }
+
+  // Marks a PPD choice for a plug-in (kHost for the host's own controls):
+  // false when the option or choice does not exist. An accepted choice is
+  // marked, the page format follows a new page size, and the panels of the
+  // other plug-ins are told.
+  static constexpr std::size_t kHost = static_cast<std::size_t>(-1);
+  bool markPPDChoice(std::size_t fromPlugIn, std::string_view option, std::string_view choice);
 
   // Dialog steps.
   // Shows a panel: its view and name on the first showing, then willShow.
@@ -83,10 +107,22 @@ class PrintDialogHost {
   bool saveValues(std::vector<std::string>* errors);
   // shouldPrint on each panel in order, stopping at the first refusal.
   bool print();
+  // The user presses Help: the shown panel may show its own help; true when
+  // the host is to show the dialog's help instead.
+  bool help();
+  // The dialog closes: every panel is terminated, once; the window goes.
+  void close();
+  bool isClosed() const { return closed_; }
 
-  // The whole dialog in order. userActions, when given, is called each time
-  // a panel is shown, to act on it as a user would.
+  // The first steps of the dialog: the first panel shown, values restored.
+  void open(Outcome& outcome);
+  // The user presses Print: every panel not yet shown is shown, as a user
+  // who looks at each; then summaries, save, and the panels' consent.
+  // userActions, when given, is called each time a panel is shown.
   using UserActions = std::function<void(std::size_t index, PDEPanel& panel)>;
+  void pressPrint(Outcome& outcome, const UserActions& userActions = {});
+
+  // The whole dialog in order, closed at the end.
   Outcome runDialog(const UserActions& userActions = {});
 
   // Tells the panels of the other plug-ins that a PPD choice changed.
@@ -110,7 +146,13 @@ class PrintDialogHost {
   std::vector<LoadedPlugIn> plugIns_;
   std::vector<std::unique_ptr<Callback>> callbacks_;  // one per plug-in
   std::vector<PanelEntry> panels_;
+  void updatePageFormat();
+
   std::unique_ptr<PPDDocument> ppd_;
+  std::filesystem::path ppdPath_;
+  bool ppdTemporary_ = false;
+  Window window_;
+  bool closed_ = false;
   PrintSettings settings_;
   PrintSession session_;
   PageFormat pageFormat_;

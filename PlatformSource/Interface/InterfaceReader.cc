@@ -32,6 +32,7 @@ class InterfaceReader {
   std::unique_ptr<View> makeView(pugi::xml_node widget, const std::string& kind);
   bool applyCommon(pugi::xml_node widget, View& view, double parentHeight);
   bool registerName(const std::string& name, View* view, Window* window);
+  bool readTabOrder(pugi::xml_node ui);
 
   std::optional<int> number(pugi::xml_node widget, const char* property, int fallback);
   std::optional<bool> boolean(pugi::xml_node widget, const char* property, bool fallback);
@@ -204,6 +205,16 @@ std::unique_ptr<View> InterfaceReader::makeView(pugi::xml_node widget, const std
     auto readOnly = boolean(widget, "readOnly", false);
     if (!readOnly) return nullptr;
     field->setEditable(!*readOnly);
+    // Password and its echo-on-edit variant mask the text; NoEcho shows
+    // nothing at all, which is masked here too.
+    const std::string echo = Property(widget, "echoMode").child("enum").text().get();
+    if (!echo.empty() && echo != "QLineEdit::Normal") {
+      if (echo != "QLineEdit::Password" && echo != "QLineEdit::PasswordEchoOnEdit" && echo != "QLineEdit::NoEcho") {
+        fail(widget, "unknown echoMode " + echo);
+        return nullptr;
+      }
+      field->setSecure(true);
+    }
     return field;
   }
   if (kind == "QLabel") {
@@ -320,11 +331,33 @@ std::unique_ptr<InterfaceDocument> InterfaceReader::read(const pugi::xml_documen
       fail(top, "widget without a class");
     }
   }
+  if (error_.empty()) readTabOrder(ui);
   if (!error_.empty()) {
     if (error) *error = error_;
     return nullptr;
   }
   return std::move(doc_);
+}
+
+// <tabstops> lists outlet names in keyboard order; each view's next key
+// view is the one after it, and the last leads back to the first, as Tab
+// cycles in a dialog.
+bool InterfaceReader::readTabOrder(pugi::xml_node ui) {
+  std::vector<View*> order;
+  for (pugi::xml_node stop : ui.child("tabstops").children("tabstop")) {
+    const std::string name = stop.text().get();
+    View* view = doc_->viewNamed(name);
+    if (!view) return fail({}, "tab stop \"" + name + "\" names no widget");
+    order.push_back(view);
+  }
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (order[i]->window() != order[(i + 1) % order.size()]->window()) {
+      return fail({}, "tab stops \"" + order[i]->objectName() + "\" and \"" +
+                          order[(i + 1) % order.size()]->objectName() + "\" lie in different windows");
+    }
+    order[i]->setNextKeyView(order[(i + 1) % order.size()]);
+  }
+  return true;
 }
 
 std::unique_ptr<InterfaceDocument> InterfaceDocument::load(const std::filesystem::path& file, std::string* error) {

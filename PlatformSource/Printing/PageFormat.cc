@@ -9,4 +9,10 @@ int PMGetUnadjustedPaperRect(const PageFormat* format, PMRect* paperRect) {
   return kPMNoError;
 }
 
+int PMGetAdjustedPageRect(const PageFormat* format, PMRect* pageRect) {
+  if (!format || !pageRect) return kPMInvalidParameter;
+  *pageRect = format->adjustedPageRect();
+  return kPMNoError;
+}
+
 }  // namespace platform

@@ -17,15 +17,22 @@ struct PMRect {
 
 class PageFormat {
  public:
-  // A4 until the host says otherwise.
+  // A4 with no margins until the host sets the printer's page size.
   PMRect unadjustedPaperRect() const { return paper_; }
-  void setUnadjustedPaperRect(PMRect paper) { paper_ = paper; }
+  // The imageable area, in the paper's coordinates (from its top left).
+  PMRect adjustedPageRect() const { return page_; }
+  void setRects(PMRect paper, PMRect page) {
+    paper_ = paper;
+    page_ = page;
+  }
 
  private:
   PMRect paper_{0, 0, 841.89, 595.28};
+  PMRect page_{0, 0, 841.89, 595.28};
 };
 
 // kPMInvalidParameter for a missing page format or output.
 int PMGetUnadjustedPaperRect(const PageFormat* format, PMRect* paperRect);
+int PMGetAdjustedPageRect(const PageFormat* format, PMRect* pageRect);
 
 }  // namespace platform

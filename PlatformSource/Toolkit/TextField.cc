@@ -12,7 +12,29 @@ std::size_t SequenceLength(unsigned char lead) {
   return 1;
 }
 
+// Overwrites a text's bytes before it is emptied, so a secret does not
+// linger in freed memory.
+void Wipe(std::string& text) {
+  volatile char* bytes = text.data();
+  for (std::size_t i = 0; i < text.size(); ++i) bytes[i] = 0;
+  text.clear();
+}
+
 }  // namespace
+
+std::string TextField::displayString() const {
+  if (!secure_) return text_;
+  std::string bullets;
+  for (std::size_t i = 0; i < text_.size(); i += SequenceLength(static_cast<unsigned char>(text_[i]))) {
+    bullets += "\u2022";
+  }
+  return bullets;
+}
+
+void TextField::wipe() {
+  Wipe(text_);
+  Wipe(object_);
+}
 
 void TextField::setStringValue(std::string value) {
   text_ = std::move(value);

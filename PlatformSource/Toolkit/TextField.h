@@ -31,6 +31,15 @@ class TextField : public Control {
   bool isEditable() const { return editable_; }
   void setEditable(bool editable) { editable_ = editable; }
 
+  // A secure (masked) field: its text is never shown, only one bullet per
+  // character, and its window wipes it when it closes.
+  bool isSecure() const { return secure_; }
+  void setSecure(bool secure) { secure_ = secure; }
+  // What the field shows: the text, or a bullet per character when secure.
+  std::string displayString() const;
+  // Overwrites the text's bytes, then empties the field.
+  void wipe();
+
   bool acceptsFirstResponder() const override { return editable_ && isEnabled(); }
 
   // The user types text at the end of the field, one character at a time;
@@ -54,6 +63,7 @@ class TextField : public Control {
   std::unique_ptr<Formatter> formatter_;
   Color textColor_ = Color::black();
   bool editable_ = true;
+  bool secure_ = false;
   std::string error_;
 };
 

@@ -12,6 +12,8 @@ namespace platform {
 
 class Window;
 
+inline constexpr char kPageSwitcherIdentifier[] = "page-switcher";
+
 class View {
  public:
   explicit View(Rect frame = {});
@@ -34,6 +36,13 @@ class View {
   const std::string& objectName() const { return objectName_; }
   void setObjectName(std::string name) { objectName_ = std::move(name); }
 
+  // What the view stands for, beyond its tag. A control that shows a PPD
+  // option carries the option's keyword here, and a pop-up that switches
+  // between pages of controls carries kPageSwitcherIdentifier, so that a
+  // dialog host can reach an option as a user would.
+  const std::string& identifier() const { return identifier_; }
+  void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
+
   // Adds a subview, which this view then owns; answers it for convenience.
   template <class T>
   T* addSubview(std::unique_ptr<T> view) {
@@ -53,6 +62,11 @@ class View {
   // The window whose content holds this view, if any.
   Window* window() const;
 
+  // The keyboard order: the view that Tab moves the focus to. Borrowed; both
+  // views belong to one window, which outlives the link.
+  View* nextKeyView() const { return nextKeyView_; }
+  void setNextKeyView(View* view) { nextKeyView_ = view; }
+
   // Asks the view's window to give this view the keyboard focus.
   bool becomeFirstResponder();
   virtual bool acceptsFirstResponder() const { return false; }
@@ -65,8 +79,10 @@ class View {
   Rect frame_;
   bool hidden_ = false;
   std::string objectName_;
+  std::string identifier_;
   View* superview_ = nullptr;
   Window* window_ = nullptr;  // set on a window's content view only
+  View* nextKeyView_ = nullptr;
   std::vector<std::unique_ptr<View>> subviews_;
 };
 

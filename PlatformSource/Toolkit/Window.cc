@@ -2,6 +2,7 @@
 #include "Toolkit/Window.h"
 
 #include "Toolkit/Application.h"
+#include "Toolkit/TextField.h"
 
 namespace platform {
 
@@ -15,6 +16,29 @@ Window::~Window() {
   Application::shared().windowWillClose(this);
   // The views go without telling a window that is going too.
   content_->window_ = nullptr;
+  if (borrowed_) borrowed_->window_ = nullptr;
+}
+
+namespace {
+
+void WipeSecureFields(View& view) {
+  if (auto* field = dynamic_cast<TextField*>(&view); field && field->isSecure()) field->wipe();
+  for (const auto& child : view.subviews()) WipeSecureFields(*child);
+}
+
+}  // namespace
+
+void Window::orderOut() {
+  visible_ = false;
+  WipeSecureFields(*contentView());
+}
+
+void Window::setBorrowedContentView(View* view) {
+  if (view == borrowed_) return;
+  firstResponder_ = nullptr;
+  if (borrowed_) borrowed_->window_ = nullptr;
+  borrowed_ = view;
+  if (borrowed_) borrowed_->window_ = this;
 }
 
 void Window::setContentView(std::unique_ptr<View> content) {
@@ -38,6 +62,12 @@ bool Window::makeFirstResponder(View* view) {
 }
 
 void Window::viewWillDisappear(View* view) {
+  if (view == borrowed_) {
+    borrowed_->window_ = nullptr;
+    borrowed_ = nullptr;
+    firstResponder_ = nullptr;
+    return;
+  }
   for (View* v = firstResponder_; v; v = v->superview()) {
     if (v == view) {
       firstResponder_ = nullptr;

@@ -28,9 +28,13 @@ class Window {
   void setObjectName(std::string name) { objectName_ = std::move(name); }
 
   // The root of the window's views; a window always has one.
-  View* contentView() const { return content_.get(); }
+  View* contentView() const { return borrowed_ ? borrowed_ : content_.get(); }
   void setContentView(std::unique_ptr<View> content);
-  View* viewWithTag(int tag) const { return content_->viewWithTag(tag); }
+  // Shows a view that something else owns (a dialog shows a panel's view)
+  // in place of the window's own content; null gives the own content back.
+  // A borrowed view that is destroyed leaves the window by itself.
+  void setBorrowedContentView(View* view);
+  View* viewWithTag(int tag) const { return contentView()->viewWithTag(tag); }
 
   // The view with the keyboard focus, or null for the window itself. Only a
   // view of this window that accepts the focus can take it.
@@ -39,9 +43,10 @@ class Window {
 
   bool isVisible() const { return visible_; }
   void makeKeyAndOrderFront() { visible_ = true; }
-  void orderOut() { visible_ = false; }
-  // Hides the window; it stays usable and can be shown again.
-  void close() { visible_ = false; }
+  // Hides the window; it stays usable and can be shown again. What its
+  // secure fields held is wiped: a typed secret does not outlive the window.
+  void orderOut();
+  void close() { orderOut(); }
 
   // The alert this window presents, if it is an alert's window.
   Alert* alert() const { return alert_; }
@@ -55,6 +60,7 @@ class Window {
   std::string title_;
   std::string objectName_;
   std::unique_ptr<View> content_;
+  View* borrowed_ = nullptr;
   View* firstResponder_ = nullptr;
   bool visible_ = false;
   Alert* alert_ = nullptr;

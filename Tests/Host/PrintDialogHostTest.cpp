@@ -39,7 +39,8 @@ TEST_F(HostTest, PanelsComeOnlyForAPPDThatDeclaresThem) {
   std::string error;
   ASSERT_TRUE(host.setPrinter("Plain_Printer", kFixtures / "plain.ppd", &error)) << error;
   EXPECT_EQ(host.createPanels(), 0u);
-  EXPECT_FALSE(host.runDialog().printed);
+  // A printer none of the plug-ins serves prints without their panels.
+  EXPECT_TRUE(host.runDialog().printed);
 }
 
 TEST_F(HostTest, SetPrinterOpensThePPDAndFillsTheSession) {
@@ -80,8 +81,8 @@ TEST_F(HostTest, DialogRunsShowRestoreSwitchSummarySavePrint) {
 
   EXPECT_EQ(Calls(host, "ListenPanel"),
             "panelView;panelName;willShow;restore;shouldHide;summary;save;changed Staple=True marked True;"
-            "shouldPrint");
-  EXPECT_EQ(Calls(host, "TestPanel"), "restore;panelView;panelName;willShow;summary;save;shouldPrint");
+            "shouldPrint;terminate");
+  EXPECT_EQ(Calls(host, "TestPanel"), "restore;panelView;panelName;willShow;summary;save;shouldPrint;terminate");
 
   // The choice was marked and the panel wrote its own key after the host took it.
   EXPECT_STREQ(ppdFindMarkedChoice(host.ppd(), "Staple")->choice, "True");
@@ -103,7 +104,7 @@ TEST_F(HostTest, PanelsCanRefuseToBeHiddenOrToPrint) {
   EXPECT_EQ(host.shownPanel(), 0u);
   EXPECT_TRUE(outcome.saved);
   EXPECT_FALSE(outcome.printed);
-  EXPECT_EQ(Calls(host, "TestPanel"), "restore;summary;save;shouldPrint");
+  EXPECT_EQ(Calls(host, "TestPanel"), "restore;summary;save;shouldPrint;terminate");
 }
 
 TEST_F(HostTest, UnknownPPDChoicesAreRefusedAndNotMarked) {

@@ -69,11 +69,14 @@ TEST(PrintSessionTest, PrinterDataDestinationAndPaper) {
   EXPECT_EQ(type, kPMDestinationPreview);
 
   PageFormat format;
-  format.setUnadjustedPaperRect({0, 0, 1400, 990});
-  PMRect paper;
+  format.setRects({0, 0, 1400, 990}, {10, 12, 1380, 978});
+  PMRect paper, page;
   ASSERT_EQ(PMGetUnadjustedPaperRect(&format, &paper), kPMNoError);
   EXPECT_EQ(paper, (PMRect{0, 0, 1400, 990}));
+  ASSERT_EQ(PMGetAdjustedPageRect(&format, &page), kPMNoError);
+  EXPECT_EQ(page, (PMRect{10, 12, 1380, 978}));
   EXPECT_EQ(PMGetUnadjustedPaperRect(nullptr, &paper), kPMInvalidParameter);
+  EXPECT_EQ(PMGetAdjustedPageRect(&format, nullptr), kPMInvalidParameter);
 }
 
 TEST(CupsOptionsTest, AnyTextSurvivesCupsParseOptions) {

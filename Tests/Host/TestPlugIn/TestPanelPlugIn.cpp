@@ -2,7 +2,10 @@
 // call the host makes in the print settings under "<bundle id>.calls", so
 // that the test can see the order from outside the plug-in. The bundle
 // "com.kelvarion.qrk.pde.TestPanel" asks the host for a PPD choice when
-// saving; any other bundle only listens.
+// saving; any other bundle only listens. The view has two pages, switched by
+// a pop-up (tag 10): the second holds the Staple pop-up (tag 11), which asks
+// the host for the picked choice; the first a button (tag 1) and a field
+// (tag 12) whose text goes to the settings under "<bundle id>.text".
 #include <cups/ppd.h>
 
 #include <memory>
@@ -12,6 +15,8 @@
 #include "Host/PDEInterface.h"
 #include "Printing/PrintSettings.h"
 #include "Toolkit/Button.h"
+#include "Toolkit/PopUpButton.h"
+#include "Toolkit/TextField.h"
 
 namespace {
 
@@ -24,10 +29,7 @@ class TestPanel : public platform::PDEPanel {
 
   platform::View* panelView() override {
     Record("panelView");
-    if (!view_) {
-      view_ = std::make_unique<platform::View>();
-      view_->addSubview(std::make_unique<platform::Button>())->setTag(1);
-    }
+    if (!view_) makeView();
     return view_.get();
   }
   std::string panelName() override {
@@ -36,6 +38,7 @@ class TestPanel : public platform::PDEPanel {
   }
   std::string panelKind() override { return bundle_->bundleIdentifier() + ".Kind"; }
   std::optional<std::vector<std::string>> supportedPPDOptionKeys() override {
+    if (bundle_->bundleIdentifier() != kAsksForChoices) return std::nullopt;
     return std::vector<std::string>{"Staple"};
   }
   void willShow() override { Record("willShow"); }
@@ -72,9 +75,43 @@ class TestPanel : public platform::PDEPanel {
     const std::string title = bundle_->localizedStringForKey("Panel Title", "no translation", "");
     return {{title, "On"}, {std::string(platform::kSummaryDisplayOrderKey), platform::PlistArray{title}}};
   }
-  bool shouldShowHelp() override { return true; }
+  bool shouldShowHelp() override {
+    Record("help");
+    return !Has("own-help");
+  }
+  void terminate() override { Record("terminate"); }
 
  private:
+  void makeView() {
+    view_ = std::make_unique<platform::View>();
+    view_->addSubview(std::make_unique<platform::Button>())->setTag(1);
+    auto* pages = view_->addSubview(std::make_unique<platform::PopUpButton>());
+    pages->setTag(10);
+    pages->setIdentifier(platform::kPageSwitcherIdentifier);
+    pages->addItemWithTitle("General");
+    pages->addItemWithTitle("Finishing");
+    auto* staple = view_->addSubview(std::make_unique<platform::PopUpButton>());
+    staple->setTag(11);
+    staple->setIdentifier("Staple");
+    staple->setHidden(true);
+    staple->addItemWithTitle("Off")->setRepresentedObject("False");
+    staple->addItemWithTitle("On")->setRepresentedObject("True");
+    pages->setAction([staple](platform::Control* sender) {
+      staple->setHidden(static_cast<platform::PopUpButton*>(sender)->indexOfSelectedItem() != 1);
+    });
+    staple->setAction([this](platform::Control* sender) {
+      auto* item = static_cast<platform::PopUpButton*>(sender)->selectedItem();
+      if (item) host_->willChangePPDOptionKeyValue("Staple", item->representedObject());
+    });
+    auto* field = view_->addSubview(std::make_unique<platform::TextField>());
+    field->setTag(12);
+    field->setAction([this](platform::Control* sender) {
+      std::string text = sender->stringValue();
+      platform::PMPrintSettingsSetValue(host_->printSettings(), bundle_->bundleIdentifier() + ".text", &text,
+                                        false);
+    });
+  }
+
   bool Has(const std::string& flag) {
     std::string value;
     return platform::PMPrintSettingsGetValue(host_->printSettings(), bundle_->bundleIdentifier() + "." + flag,

@@ -1,0 +1,171 @@
+// Running the job through the filter locally, or handing it to CUPS.
+#include "JobOutput.h"
+
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "Process.h"
+
+namespace qrkprint {
+namespace fs = std::filesystem;
+namespace {
+
+// A folder removed with everything in it when it goes.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "qrk-print.XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+bool IsPostScript(const fs::path& document) {
+  char head[2] = {};
+  std::ifstream in(document, std::ios::binary);
+  in.read(head, 2);
+  return in.gcount() == 2 && head[0] == '%' && head[1] == '!';
+}
+
+// Copies standard input into a file, so that it can be looked at first.
+bool SaveStandardInput(const fs::path& file, std::string* error) {
+  std::ofstream out(file, std::ios::binary);
+  char buffer[1 << 16];
+  ssize_t count;
+  while ((count = read(0, buffer, sizeof buffer)) != 0) {
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      *error = std::string("cannot read standard input: ") + std::strerror(errno);
+      return false;
+    }
+    out.write(buffer, count);
+  }
+  out.close();
+  if (!out) *error = "cannot keep standard input in " + file.string();
+  return static_cast<bool>(out);
+}
+
+// cupsfilter's private configuration: a filter folder with links to every
+// filter of the system and to ours, so the PPD's chain ends in our filter.
+bool WriteConverterSetup(const fs::path& folder, const Locations& where, std::string* error) {
+  std::error_code code;
+  fs::create_directories(folder / "filter", code);
+  for (const auto& entry : fs::directory_iterator(where.systemFilters, code)) {
+    fs::create_symlink(entry.path(), folder / "filter" / entry.path().filename(), code);
+  }
+  for (const char* name : {"jobfilter", "jobfilter-image"}) {
+    const fs::path ours = where.jobFilter.parent_path() / name;
+    fs::remove(folder / "filter" / name, code);
+    fs::create_symlink(ours, folder / "filter" / name, code);
+    if (code) break;
+  }
+  std::ofstream(folder / "cups-files.conf") << "ServerBin " << folder.string() << "\nDataDir /usr/share/cups\n";
+  if (code) *error = "cannot set up the conversion folder: " + code.message();
+  return !code;
+}
+
+// The "ERROR:" lines of a filter log, and the lines cupsfilter writes about
+// itself other than its permission checks.
+std::string ErrorLines(const fs::path& log) {
+  std::ifstream in(log);
+  std::string line, errors;
+  while (std::getline(in, line)) {
+    const bool converter = line.rfind("cupsfilter: ", 0) == 0 && line.find("permissions OK") == std::string::npos;
+    if (line.rfind("ERROR:", 0) == 0 || converter) errors += line + "\n";
+  }
+  return errors;
+}
+
+}  // namespace
+
+int WriteJobLocally(const Job& job, const fs::path& ppd, const Locations& where, const fs::path& output,
+                    std::string* error) {
+  TemporaryFolder work;
+  if (work.path().empty()) {
+    *error = std::string("cannot make a temporary folder: ") + std::strerror(errno);
+    return 1;
+  }
+  fs::path document = job.document.value_or(work.path() / "stdin");
+  if (!job.document && !SaveStandardInput(document, error)) return 1;
+
+  std::string partial = output.string() + ".XXXXXX";
+  const int out = mkstemp(partial.data());
+  if (out < 0) {
+    *error = "cannot write " + output.string() + ": " + std::strerror(errno);
+    return 1;
+  }
+  fchmod(out, 0644);
+  std::vector<std::string> argv;
+  if (IsPostScript(document)) {
+    argv = {where.jobFilter.string(), "1", job.user, job.title, std::to_string(job.copies), job.options,
+            document.string()};
+  } else if (WriteConverterSetup(work.path() / "cups", where, error)) {
+    argv = {"/usr/sbin/cupsfilter", "-c", (work.path() / "cups" / "cups-files.conf").string(),
+            "-p", fs::absolute(ppd).string(), "-m", "printer/qrk", "-e",
+            "-t", job.title, "-n", std::to_string(job.copies), "-o", job.options, document.string()};
+  }
+  int status = 1;
+  if (!argv.empty()) {
+    // The chain reports every step on standard error as the scheduler's log
+    // lines; the user is shown its errors only.
+    const fs::path log = work.path() / "log";
+    const int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    status = RunProgram(argv, -1, out, logFd, error);
+    if (logFd >= 0) close(logFd);
+    const std::string errors = ErrorLines(log);
+    std::cerr << errors;
+    if (status > 0 && error->empty()) {
+      *error = fs::path(argv[0]).filename().string() + " failed with status " + std::to_string(status);
+    }
+  }
+  const bool written = status == 0 && fsync(out) == 0;
+  close(out);
+  if (!written || std::rename(partial.c_str(), output.c_str()) != 0) {
+    if (status == 0) *error = "cannot write " + output.string() + ": " + std::strerror(errno);
+    unlink(partial.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int SendJobToQueue(const Job& job, const std::string& queue, std::string* error) {
+  cups_option_t* options = nullptr;
+  int count = cupsParseOptions(job.options.c_str(), 0, &options);
+  if (job.copies != 1) count = cupsAddOption("copies", std::to_string(job.copies).c_str(), count, &options);
+  if (!job.user.empty()) cupsSetUser(job.user.c_str());
+  int id = 0;
+  if (job.document) {
+    id = cupsPrintFile(queue.c_str(), job.document->c_str(), job.title.c_str(), count, options);
+  } else {
+    id = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), job.title.c_str(), count, options);
+    bool sent = id > 0 && cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), id, job.title.c_str(),
+                                            CUPS_FORMAT_AUTO, 1) == HTTP_STATUS_CONTINUE;
+    char buffer[1 << 16];
+    ssize_t length;
+    while (sent && (length = read(0, buffer, sizeof buffer)) > 0) {
+      sent = cupsWriteRequestData(CUPS_HTTP_DEFAULT, buffer, static_cast<size_t>(length)) == HTTP_STATUS_CONTINUE;
+    }
+    if (id > 0 && cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) != IPP_STATUS_OK) sent = false;
+    if (!sent) id = 0;
+  }
+  cupsFreeOptions(count, options);
+  if (id <= 0) *error = "printer \"" + queue + "\": " + cupsLastErrorString();
+  return id;
+}
+
+}  // namespace qrkprint

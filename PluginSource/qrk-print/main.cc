@@ -1,0 +1,155 @@
+// qrk-print: prints a document with the driver's print dialog, driven by a
+// script of user actions instead of a person. See CommandLine.h for the
+// arguments and ActionScript.h for the actions.
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "ActionRunner.h"
+#include "ActionScript.h"
+#include "CommandLine.h"
+#include "Host/JobOptions.h"
+#include "Host/PrintDialogHost.h"
+#include "Host/QueuePPD.h"
+#include "JobOutput.h"
+#include "Locations.h"
+#include "Summary.h"
+#include "System/SystemInfo.h"
+#include "Toolkit/Application.h"
+
+namespace {
+
+using namespace qrkprint;
+
+enum ExitStatus { kPrinted = 0, kPrintSystemFailed = 1, kBadInput = 2, kPanelStopped = 3 };
+
+int Fail(int status, const std::string& message) {
+  std::cerr << "qrk-print: " << message << "\n";
+  return status;
+}
+
+std::optional<std::string> ReadActions(const std::string& source, std::string* error) {
+  std::stringstream text;
+  if (source == "-") {
+    text << std::cin.rdbuf();
+  } else {
+    std::ifstream file(source, std::ios::binary);
+    if (!file) {
+      *error = "cannot read the actions file " + source;
+      return std::nullopt;
+    }
+    text << file.rdbuf();
+  }
+  return text.str();
+}
+
+// A printer identifier for a PPD file without a queue: its name, in the
+// characters a queue name may hold.
+std::string PrinterIDForFile(const std::filesystem::path& ppd) {
+  std::string id = ppd.stem().string();
+  for (char& c : id) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+  }
+  return id.empty() ? "printer" : id;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Check the arguments and the action script before anything is shown.
+  std::string error;
+  auto line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &error);
+  if (!line) return Fail(kBadInput, error + "\n" + kUsage);
+  if (line->help) {
+    std::cout << kUsage;
+    return kPrinted;
+  }
+  std::vector<Action> actions;
+  if (line->actions) {
+    auto script = ReadActions(*line->actions, &error);
+    auto parsed = script ? ParseActions(*script, &error) : std::nullopt;
+    if (!parsed) return Fail(kBadInput, (line->actions == "-" ? "actions: " : *line->actions + ": ") + error);
+    actions = std::move(*parsed);
+  }
+  if (line->document && access(line->document->c_str(), R_OK) != 0) {
+    return Fail(kBadInput, "cannot read the document " + line->document->string());
+  }
+
+  // Load the plug-ins and open the dialog for the printer.
+  const Locations where = FindLocations();
+  platform::PrintDialogHost host;
+  std::vector<std::string> loadErrors;
+  host.loadPlugIns(line->plugIns.value_or(where.plugIns), &loadErrors);
+  for (const std::string& problem : loadErrors) std::cerr << "qrk-print: plug-in not loaded: " << problem << "\n";
+  if (line->ppd) {
+    if (!host.setPrinter(PrinterIDForFile(*line->ppd), *line->ppd, &error)) return Fail(kBadInput, error);
+  } else {
+    auto queue = platform::FetchQueuePPD(line->printer.value_or(""), &error);
+    if (!queue) return Fail(kPrintSystemFailed, error);
+    line->printer = queue->queue;
+    if (!host.setPrinter(queue->queue, queue->ppdFile, &error, true)) return Fail(kPrintSystemFailed, error);
+  }
+  host.createPanels();
+
+  // The user's actions, then Print: the panels save and consent.
+  platform::PrintDialogHost::Outcome outcome;
+  ActionRunner runner(host, std::move(actions));
+  host.open(outcome);
+  const ActionRunner::Ending ending = runner.runDialogActions();
+  const std::size_t alertsBefore = platform::Application::shared().alerts().size();
+  if (ending == ActionRunner::Ending::Print) {
+    runner.beginPrinting();
+    host.pressPrint(outcome);
+    runner.checkAllUsed();
+  }
+  host.close();
+  if (!runner.errors().empty()) {
+    for (const std::string& problem : runner.errors()) std::cerr << "qrk-print: " << problem << "\n";
+    return Fail(kBadInput, "nothing printed");
+  }
+  for (const std::string& note : runner.helpNotes()) std::cerr << "qrk-print: help: " << note << "\n";
+  if (ending == ActionRunner::Ending::Cancel) return Fail(kPrinted, "the dialog was cancelled; nothing printed");
+  if (runner.stoppedBy() || !outcome.saved || !outcome.printed) {
+    std::string reason = runner.stoppedBy() ? "the " + *runner.stoppedBy() + " was left unanswered and cancelled"
+                                            : "a panel stopped printing";
+    const auto& alerts = platform::Application::shared().alerts();
+    for (std::size_t i = alertsBefore; i < alerts.size(); ++i) reason += "\n  " + alerts[i].messageText;
+    for (const std::string& problem : outcome.errors) reason += "\n  " + problem;
+    return Fail(kPanelStopped, reason);
+  }
+
+  // What the panels show, and the job's options.
+  if (line->summary) {
+    std::vector<PanelSummary> summaries;
+    for (std::size_t i = 0; i < host.panels().size(); ++i) {
+      summaries.push_back({host.panels()[i].name, outcome.summaries[i]});
+    }
+    std::cout << FormatSummaries(summaries) << std::flush;
+  }
+  auto options = platform::BuildJobOptions(host.ppd(), host.printSettings(), line->options, &error);
+  if (!options) return Fail(kPrintSystemFailed, error);
+  if (line->optionsOnly) {
+    std::cout << *options << std::endl;
+    return kPrinted;
+  }
+
+  // The job: through the filter into a file, or to the queue.
+  Job job;
+  job.document = line->document;
+  job.title = line->title.value_or(line->document ? line->document->filename().string() : "(stdin)");
+  job.user = line->user.value_or(platform::LoginName());
+  job.copies = line->copies;
+  job.options = *options;
+  if (line->output) {
+    if (WriteJobLocally(job, host.ppdPath(), where, *line->output, &error) != 0) {
+      return Fail(kPrintSystemFailed, error);
+    }
+    return kPrinted;
+  }
+  const int id = SendJobToQueue(job, *line->printer, &error);
+  if (id <= 0) return Fail(kPrintSystemFailed, error);
+  std::cout << "request id is " << *line->printer << "-" << id << " (1 file(s))" << std::endl;
+  return kPrinted;
+}
