@@ -124,5 +124,60 @@ TEST_F(HostTest, UnknownPPDChoicesAreRefusedAndNotMarked) {
   EXPECT_EQ(host.callbackFor(2), nullptr);
 }
 
+TEST_F(HostTest, PanelsShowInTheDialogWindowAndClaimTheirPPDKeys) {
+  std::string error;
+  ASSERT_TRUE(host.setPrinter("Office_Printer_2", kFixtures / "host.ppd", &error)) << error;
+  ASSERT_EQ(host.createPanels(), 2u);
+  // Asked right after the panels are made, before any view exists.
+  EXPECT_EQ(host.panels()[1].ppdKeys, std::vector<std::string>{"Staple"});
+  EXPECT_TRUE(host.panels()[0].ppdKeys.empty());
+  EXPECT_EQ(host.panelShowingPPDKey("Staple"), 1u);
+  EXPECT_EQ(host.panelShowingPPDKey("Duplex"), std::nullopt);
+
+  host.showPanel(1);
+  View* view = host.panels()[1].view;
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->window(), &host.dialogWindow());
+  EXPECT_TRUE(host.dialogWindow().isVisible());
+  EXPECT_EQ(host.dialogWindow().title(), "TestPanel title");
+  EXPECT_EQ(host.dialogWindow().viewWithTag(11), view->viewWithTag(11)) << "controls reachable by tag";
+  ASSERT_TRUE(host.switchToPanel(0));
+  EXPECT_EQ(view->window(), nullptr) << "a hidden panel's view leaves the window";
+  EXPECT_EQ(host.panelNamed("TestPanel title"), 1u);
+  EXPECT_EQ(host.panelNamed("No such panel"), std::nullopt);
+}
+
+TEST_F(HostTest, HelpAndTerminateReachThePanelsOnce) {
+  std::string error;
+  ASSERT_TRUE(host.setPrinter("Office_Printer_2", kFixtures / "host.ppd", &error)) << error;
+  ASSERT_EQ(host.createPanels(), 2u);
+  host.showPanel(1);
+  EXPECT_TRUE(host.help()) << "the panel leaves help to the dialog";
+  Flag(host, "TestPanel", "own-help");
+  EXPECT_FALSE(host.help());
+  host.close();
+  host.close();
+  EXPECT_EQ(Calls(host, "TestPanel"), "panelView;panelName;willShow;help;help;terminate");
+  EXPECT_EQ(Calls(host, "ListenPanel"), "terminate");
+  EXPECT_TRUE(host.isClosed());
+}
+
+TEST_F(HostTest, PageFormatFollowsTheMarkedPageSize) {
+  std::string error;
+  ASSERT_TRUE(host.setPrinter("Office_Printer_2", kFixtures / "host.ppd", &error)) << error;
+  PMRect paper, page;
+  ASSERT_EQ(PMGetUnadjustedPaperRect(&host.pageFormat(), &paper), kPMNoError);
+  ASSERT_EQ(PMGetAdjustedPageRect(&host.pageFormat(), &page), kPMNoError);
+  EXPECT_EQ(paper, (PMRect{0, 0, 842, 595}));
+  EXPECT_EQ(page, (PMRect{10, 10, 822, 585})) << "unequal margins: 10 top, 20 bottom";
+
+  ASSERT_TRUE(host.markPPDChoice(PrintDialogHost::kHost, "PageSize", "Letter"));
+  PMGetUnadjustedPaperRect(&host.pageFormat(), &paper);
+  PMGetAdjustedPageRect(&host.pageFormat(), &page);
+  EXPECT_EQ(paper, (PMRect{0, 0, 792, 612}));
+  EXPECT_EQ(page, (PMRect{36, 18, 756, 594}));
+  EXPECT_FALSE(host.markPPDChoice(PrintDialogHost::kHost, "PageSize", "Tabloid"));
+}
+
 }  // namespace
 }  // namespace platform

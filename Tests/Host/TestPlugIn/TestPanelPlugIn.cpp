@@ -6,15 +6,24 @@
 // a pop-up (tag 10): the second holds the Staple pop-up (tag 11), which asks
 // the host for the picked choice; the first a button (tag 1) and a field
 // (tag 12) whose text goes to the settings under "<bundle id>.text".
+// Button 2 opens a modal window "Setup" with a masked field (tag 21), OK
+// (tag 22) and Cancel (tag 23); OK keeps the field's text under
+// "<bundle id>.secret". Button 3 shows an alert with OK and Cancel, whose
+// answer goes to "<bundle id>.answer". With the flag "ask-at-print" set,
+// shouldPrint opens the Setup window and prints only after its OK.
 #include <cups/ppd.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "Bundle/Bundle.h"
 #include "Host/PDEInterface.h"
 #include "Printing/PrintSettings.h"
+#include "Toolkit/Alert.h"
+#include "Toolkit/Application.h"
 #include "Toolkit/Button.h"
+#include "Toolkit/Window.h"
 #include "Toolkit/PopUpButton.h"
 #include "Toolkit/TextField.h"
 
@@ -62,6 +71,7 @@ class TestPanel : public platform::PDEPanel {
   }
   bool shouldPrint() override {
     Record("shouldPrint");
+    if (Has("ask-at-print") && !RunSetup()) return false;
     return !Has("refuse-print");
   }
   void PPDOptionKeyValueDidChange(std::string_view option, std::string_view choice) override {
@@ -82,9 +92,42 @@ class TestPanel : public platform::PDEPanel {
   void terminate() override { Record("terminate"); }
 
  private:
+  // The Setup window; true after OK.
+  bool RunSetup() {
+    platform::Window window(platform::Rect{0, 0, 300, 120}, "Setup");
+    auto* field = window.contentView()->addSubview(std::make_unique<platform::TextField>());
+    field->setTag(21);
+    field->setSecure(true);
+    auto addButton = [&](int tag, const char* title, int code) {
+      auto* button = window.contentView()->addSubview(std::make_unique<platform::Button>());
+      button->setTag(tag);
+      button->setTitle(title);
+      button->setAction([code](platform::Control*) { platform::Application::shared().stopModalWithCode(code); });
+    };
+    addButton(22, "OK", 1);
+    addButton(23, "Cancel", 0);
+    const bool ok = platform::Application::shared().runModalForWindow(&window) == 1;
+    if (ok) Set("secret", field->stringValue());
+    window.close();
+    Record(ok ? "setup ok" : "setup cancelled");
+    return ok;
+  }
+
   void makeView() {
     view_ = std::make_unique<platform::View>();
     view_->addSubview(std::make_unique<platform::Button>())->setTag(1);
+    auto* setup = view_->addSubview(std::make_unique<platform::Button>());
+    setup->setTag(2);
+    setup->setAction([this](platform::Control*) { RunSetup(); });
+    auto* ask = view_->addSubview(std::make_unique<platform::Button>());
+    ask->setTag(3);
+    ask->setAction([this](platform::Control*) {
+      platform::Alert alert;
+      alert.setMessageText("Really?");
+      alert.addButtonWithTitle("OK");
+      alert.addButtonWithTitle("Cancel");
+      Set("answer", std::to_string(alert.runModal() - platform::kAlertFirstButtonReturn));
+    });
     auto* pages = view_->addSubview(std::make_unique<platform::PopUpButton>());
     pages->setTag(10);
     pages->setIdentifier(platform::kPageSwitcherIdentifier);
@@ -112,7 +155,19 @@ class TestPanel : public platform::PDEPanel {
     });
   }
 
+  void Set(const std::string& name, std::string value) {
+    platform::PMPrintSettingsSetValue(host_->printSettings(), bundle_->bundleIdentifier() + "." + name, &value,
+                                      false);
+  }
+
+  // A flag in the print settings, or for the print command's tests in the
+  // environment variable QRK_TEST_PANEL_FLAGS ("<bundle id>.<flag>" words).
   bool Has(const std::string& flag) {
+    const char* flags = std::getenv("QRK_TEST_PANEL_FLAGS");
+    if (flags && std::string(" ") .append(flags).append(" ").find(" " + bundle_->bundleIdentifier() + "." + flag + " ") !=
+                     std::string::npos) {
+      return true;
+    }
     std::string value;
     return platform::PMPrintSettingsGetValue(host_->printSettings(), bundle_->bundleIdentifier() + "." + flag,
                                              &value) == 0;

@@ -1,0 +1,96 @@
+// Reading action scripts: every form of every action, and the bad lines
+// with the reason and line they are reported with.
+#include <gtest/gtest.h>
+
+#include "ActionScript.h"
+
+namespace qrkprint {
+namespace {
+
+TEST(ActionScriptTest, GoodLines) {
+  const char* script =
+      "# a comment line\n"
+      "\n"
+      "panel \"Print Features\"   # trailing comment\n"
+      "click 104\n"
+      "pick 105 2\n"
+      "pick 105 \"By pages\"\n"
+      "type 3001 \"ab \\\"c\\\" \\\\ #1\"\n"
+      "set 3001 \"\"\n"
+      "step 3005 up\n"
+      "step 3005 down\n"
+      "date 5010 2026-12-31 23:59\n"
+      "ppd QRJog True\n"
+      "answer 0\n"
+      "answer \"Cancel\"\n"
+      "help\r\n"
+      "print\n"
+      "cancel";
+  std::string error;
+  auto actions = ParseActions(script, &error);
+  ASSERT_TRUE(actions) << error;
+  ASSERT_EQ(actions->size(), 15u);
+  const auto& a = *actions;
+  EXPECT_EQ(a[0].kind, ActionKind::Panel);
+  EXPECT_EQ(a[0].text, "Print Features");
+  EXPECT_EQ(a[0].line, 3);
+  EXPECT_EQ(a[1].tag, 104);
+  EXPECT_EQ(a[2].index, 2);
+  EXPECT_EQ(a[3].index, std::nullopt);
+  EXPECT_EQ(a[3].text, "By pages");
+  EXPECT_EQ(a[4].kind, ActionKind::Type);
+  EXPECT_EQ(a[4].text, "ab \"c\" \\ #1") << "escapes and a # inside quotes";
+  EXPECT_EQ(a[5].kind, ActionKind::Set);
+  EXPECT_EQ(a[5].text, "");
+  EXPECT_TRUE(a[6].up);
+  EXPECT_FALSE(a[7].up);
+  EXPECT_EQ(a[8].kind, ActionKind::Date);
+  EXPECT_EQ(a[9].text, "QRJog");
+  EXPECT_EQ(a[9].choice, "True");
+  EXPECT_EQ(a[10].index, 0);
+  EXPECT_EQ(a[11].text, "Cancel");
+  EXPECT_EQ(a[12].kind, ActionKind::Help);
+  EXPECT_EQ(a[13].kind, ActionKind::Print);
+  EXPECT_EQ(a[13].line, 16);
+}
+
+TEST(ActionScriptTest, BadLinesNameTheLineAndTheReason) {
+  struct Case {
+    const char* line;
+    const char* reason;
+  } cases[] = {
+      {"press 12", "unknown action \"press\""},
+      {"\"click\" 12", "unknown action"},
+      {"click", "expected: click TAG"},
+      {"click 12 13", "expected: click TAG"},
+      {"click twelve", "is not a tag"},
+      {"click 0", "is not a tag"},
+      {"click -4", "is not a tag"},
+      {"click \"12\"", "is not a tag"},
+      {"pick 5 x", "neither an item number nor a quoted title"},
+      {"pick 5 -1", "neither an item number nor a quoted title"},
+      {"type 5 abc", "must be in double quotes"},
+      {"type 5 \"abc", "not closed"},
+      {"type 5 \"a\\nb\"", "may follow a backslash"},
+      {"type 5 \"a\"b", "a blank must follow"},
+      {"step 5 left", "up or down"},
+      {"date 5 2026-02-30 10:00", "not a date and time"},
+      {"date 5 2026-12-01 24:00", "not a date and time"},
+      {"date 5 26-12-01 10:00", "not a date and time"},
+      {"date 5 2026-12-01", "expected: date TAG"},
+      {"ppd QRJog", "expected: ppd KEYWORD CHOICE"},
+      {"answer", "expected: answer"},
+      {"print now", "expected: print"},
+      {"panel", "expected: panel NAME"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const std::string script = std::string("click 1\n# fine so far\n") + c.line + "\nclick 2\n";
+    EXPECT_FALSE(ParseActions(script, &error)) << c.line;
+    EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << c.line << " -> " << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.line << " -> " << error;
+  }
+}
+
+}  // namespace
+}  // namespace qrkprint
