@@ -162,4 +162,34 @@ TEST_F(CupsEndToEnd, PlainPostScriptGoesThroughTheWholeChain) {
   EXPECT_EQ(output.back(), '\x04');
 }
 
+TEST_F(CupsEndToEnd, PrintCommandPrintsToTheQueueAndTheDefaultPrinter) {
+  const std::string file = cups_->Root() + "/out/command-job.ps";
+  std::ofstream(file, std::ios::binary) << kJob;
+  fs::remove(Device());
+  // The printer's PPD comes from the scheduler; the job goes back to it.
+  std::string output;
+  ASSERT_EQ(cups_->Run({QRK_PRINT_PATH, "-d", kQueue, "--plugins", cups_->Root() + "/no-plug-ins", "-t", "Report",
+                        "-o", LpOption("PrintTypeTicketKey", "2"), "-o", LpOption("PrintTypeUserNameTicketKey", "bob"),
+                        "-o", "document-format=application/vnd.cups-postscript", file},
+                       &output),
+            0)
+      << output;
+  const size_t id = output.find("request id is " + kQueue + "-");
+  ASSERT_NE(id, std::string::npos) << output;
+  ASSERT_TRUE(cups_->WaitForJob(kQueue, std::stoi(output.substr(id + 15 + kQueue.size())))) << cups_->ErrorLog();
+  std::ifstream device(Device(), std::ios::binary);
+  std::stringstream bytes;
+  bytes << device.rdbuf();
+  EXPECT_NE(bytes.str().find("@PJL SET USERNAME=\"bob\"\r\n"), std::string::npos) << bytes.str();
+
+  // Without -d the dialog opens for the default destination.
+  ASSERT_EQ(cups_->Run({"lpadmin", "-d", kQueue}, &output), 0) << output;
+  ASSERT_EQ(cups_->Run({QRK_PRINT_PATH, "--plugins", cups_->Root() + "/no-plug-ins", "--options", "-o", "media=A4"},
+                       &output),
+            0)
+      << output;
+  EXPECT_NE(output.find("number-up='1'"), std::string::npos) << output;
+  EXPECT_NE(output.find("media='A4'"), std::string::npos) << output;
+}
+
 }  // namespace
