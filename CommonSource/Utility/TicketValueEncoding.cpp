@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "ByteStringText.h"
 #include "QSPEncrypt.h"
 
 bool TicketTextNeedsByteString(std::string_view text) {
@@ -55,4 +56,11 @@ int32_t EncodeQSPTicketValue(std::string_view password, uint32_t key, std::strin
   const std::string_view base64(text, static_cast<size_t>(textLength));
   *out = base64.starts_with('/') ? EncodeTicketByteString(base64) : std::string(base64);
   return kQSPNoError;
+}
+
+std::string DecodeTicketByteString(std::string_view value) {
+  std::string buffer(value);
+  buffer.push_back('\0');
+  numstrtochar(buffer.data(), static_cast<int>(buffer.size()));
+  return std::string(buffer.c_str());
 }

@@ -15,6 +15,12 @@ bool TicketTextNeedsByteString(std::string_view text);
 // "/97/39/98". At most four bytes per byte of the text.
 std::string EncodeTicketByteString(std::string_view text);
 
+// A value read back from the print settings, as the filter reads it: the
+// byte-string form decoded (with the filter's own decoding, so that both
+// sides agree on every edge: a field of 256 or more, or an empty one, ends
+// the text), any other text unchanged.
+std::string DecodeTicketByteString(std::string_view value);
+
 // The text as a string value is written: every U+FFE4 replaced by U+00A6
 // as the writer does, then the byte-string form when needed, else the text
 // itself.

@@ -189,3 +189,17 @@ TEST(QSPKeySetting, KeyComesFromTheBundleWithADefault) {
 }
 
 }  // namespace
+
+// Values read back on the plug-in side decode exactly as the filter decodes
+// them: the encoder's output comes back whole, and the edge forms end the
+// text where the filter ends it.
+TEST(TicketByteStringTest, DecodingMatchesTheFilter) {
+  for (const std::string text : {"a'b", "/etc/passwd", "A,B'C\\D", "B\xc3\xbcro", "plain"}) {
+    EXPECT_EQ(DecodeTicketByteString(EncodeTicketString(text)), text) << text;
+  }
+  EXPECT_EQ(DecodeTicketByteString("/97/256/98"), "a") << "256 ends the text";
+  EXPECT_EQ(DecodeTicketByteString("/97//98"), "a") << "an empty field ends the text";
+  EXPECT_EQ(DecodeTicketByteString("/97/999999999999"), "a");
+  EXPECT_EQ(DecodeTicketByteString("no/slash/first"), "no/slash/first");
+  EXPECT_EQ(DecodeTicketByteString(""), "");
+}

@@ -2,6 +2,8 @@
 // allowed-byte tables for names, and the decoding of byte-string values.
 #pragma once
 
+#include "ByteStringText.h"  // numstrtochar, shared with the plug-ins
+
 #include <cstdint>
 
 // Allowed units of a text: byte ranges and two-byte ranges, bounds compared
@@ -32,8 +34,3 @@ int ValidateDada(const char* text, const ValidateDataScale& table);
 // (0x81 0x40), also when it is empty.
 int IsAllSpace(const char* text);
 
-// Decodes a byte-string value ("/97/39/98" is "a'b") in place. A text that
-// does not start with "/" is left alone. Each field is a decimal byte value;
-// 256 and above 256 give a 0 byte, which ends the text, as does an empty
-// field. `limit` is the size of the buffer holding `text`.
-void numstrtochar(char* text, int limit);
