@@ -10,7 +10,7 @@ namespace qrkprint {
 const char kUsage[] =
     "usage: qrk-print [-d PRINTER | --ppd FILE] [-a ACTIONS] [--summary]\n"
     "                 [--options | --output FILE] [--plugins DIR] [-o NAME=VALUE]...\n"
-    "                 [-n COPIES] [-t TITLE] [-U USER] [FILE]\n"
+    "                 [-n COPIES] [-t TITLE] [-U USER] [--timings] [FILE]\n"
     "Opens the print dialog with the driver's panels for the printer (a CUPS queue,\n"
     "the default one when neither -d nor --ppd is given), acts on it as the action\n"
     "script says (-a; one action a line: panel, click, pick, type, set, step, date,\n"
@@ -18,6 +18,7 @@ const char kUsage[] =
     "  --summary   print each panel's summary\n"
     "  --options   print the job's options and send nothing\n"
     "  --output F  write the printer's data to F (no print server needed)\n"
+    "  --timings   show how long each step took, on standard error\n"
     "Exit status: 0 printed, 1 the print system or filter failed, 2 bad arguments\n"
     "or actions, 3 a panel stopped printing.\n";
 
@@ -35,6 +36,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.help = true;
     } else if (arg == "--summary") {
       line.summary = true;
+    } else if (arg == "--timings") {
+      line.timings = true;
     } else if (arg == "--options") {
       line.optionsOnly = true;
     } else if (arg == "-d" || arg == "--ppd" || arg == "-a" || arg == "--output" || arg == "--plugins" ||

@@ -1,7 +1,7 @@
 // The print command's arguments:
 //   qrk-print [-d PRINTER | --ppd FILE] [-a ACTIONS] [--summary]
 //             [--options | --output FILE] [--plugins DIR] [-o NAME=VALUE]...
-//             [-n COPIES] [-t TITLE] [-U USER] [FILE]
+//             [-n COPIES] [-t TITLE] [-U USER] [--timings] [FILE]
 #pragma once
 
 #include <filesystem>
@@ -26,6 +26,7 @@ struct CommandLine {
   std::optional<std::string> user;
   std::optional<std::filesystem::path> document;
   bool help = false;
+  bool timings = false;  // --timings: the time of each step on standard error
 };
 
 // Nothing, with the reason in *error, for arguments that do not fit.

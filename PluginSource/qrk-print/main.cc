@@ -3,6 +3,7 @@
 // arguments and ActionScript.h for the actions.
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -24,6 +25,25 @@ namespace {
 using namespace qrkprint;
 
 enum ExitStatus { kPrinted = 0, kPrintSystemFailed = 1, kBadInput = 2, kPanelStopped = 3 };
+
+// Times the steps of a run for --timings: each lap is the time since the
+// previous one.
+class StepTimes {
+ public:
+  explicit StepTimes(bool enabled) : enabled_(enabled) {}
+  void lap(const char* step) {
+    const auto now = std::chrono::steady_clock::now();
+    if (enabled_) {
+      std::cerr << "qrk-print: timing: " << step << " "
+                << std::chrono::duration<double, std::milli>(now - last_).count() << " ms\n";
+    }
+    last_ = now;
+  }
+
+ private:
+  bool enabled_;
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
 
 int Fail(int status, const std::string& message) {
   std::cerr << "qrk-print: " << message << "\n";
@@ -78,11 +98,13 @@ int main(int argc, char** argv) {
   }
 
   // Load the plug-ins and open the dialog for the printer.
+  StepTimes times(line->timings);
   const Locations where = FindLocations();
   platform::PrintDialogHost host;
   std::vector<std::string> loadErrors;
   host.loadPlugIns(line->plugIns.value_or(where.plugIns), &loadErrors);
   for (const std::string& problem : loadErrors) std::cerr << "qrk-print: plug-in not loaded: " << problem << "\n";
+  times.lap("loading plug-ins");
   if (line->ppd) {
     if (!host.setPrinter(PrinterIDForFile(*line->ppd), *line->ppd, &error)) return Fail(kBadInput, error);
   } else {
@@ -91,13 +113,16 @@ int main(int argc, char** argv) {
     line->printer = queue->queue;
     if (!host.setPrinter(queue->queue, queue->ppdFile, &error, true)) return Fail(kPrintSystemFailed, error);
   }
+  times.lap("opening the printer");
   host.createPanels();
 
   // The user's actions, then Print: the panels save and consent.
   platform::PrintDialogHost::Outcome outcome;
   ActionRunner runner(host, std::move(actions));
   host.open(outcome);
+  times.lap("building the panels");
   const ActionRunner::Ending ending = runner.runDialogActions();
+  times.lap("running the actions");
   const std::size_t alertsBefore = platform::Application::shared().alerts().size();
   if (ending == ActionRunner::Ending::Print) {
     runner.beginPrinting();
@@ -105,6 +130,7 @@ int main(int argc, char** argv) {
     runner.checkAllUsed();
   }
   host.close();
+  times.lap("printing in the dialog");
   if (!runner.errors().empty()) {
     for (const std::string& problem : runner.errors()) std::cerr << "qrk-print: " << problem << "\n";
     return Fail(kBadInput, "nothing printed");
@@ -130,6 +156,7 @@ int main(int argc, char** argv) {
   }
   auto options = platform::BuildJobOptions(host.ppd(), host.printSettings(), line->options, &error);
   if (!options) return Fail(kPrintSystemFailed, error);
+  times.lap("building the options");
   if (line->optionsOnly) {
     std::cout << *options << std::endl;
     return kPrinted;
@@ -146,6 +173,7 @@ int main(int argc, char** argv) {
     if (WriteJobLocally(job, host.ppdPath(), where, *line->output, &error) != 0) {
       return Fail(kPrintSystemFailed, error);
     }
+    times.lap("running the filter");
     return kPrinted;
   }
   const int id = SendJobToQueue(job, *line->printer, &error);

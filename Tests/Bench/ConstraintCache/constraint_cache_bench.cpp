@@ -13,45 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "LargePPD.h"
 #include "PDEClassLibFeatures.h"
 
 namespace {
 
-constexpr int kGroups = 10;
-constexpr int kOptionsPerGroup = 30;
-constexpr int kChoices = 10;
-constexpr int kConstraints = 5000;
+constexpr int kOptions = bench::kLargePPDGroups * bench::kLargePPDOptionsPerGroup;
+constexpr int kChoices = bench::kLargePPDChoices;
 
-std::string OptionName(int option) { return "Opt" + std::to_string(option); }
-std::string ChoiceName(int choice) { return choice == 0 ? "None" : "C" + std::to_string(choice); }
+std::string OptionName(int option) { return bench::LargePPDOptionName(option); }
+std::string ChoiceName(int choice) { return bench::LargePPDChoiceName(choice); }
 
-// A fixed-seed PPD, so that every run measures the same file.
+// The large PPD, naming its cache file.
 std::string GeneratePPD(const std::filesystem::path& cache) {
-  std::string ppd =
-      "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n"
-      "*ModelName: \"Bench Printer\"\n*NickName: \"Bench Printer\"\n*% Last Edit Date: 2024/03/01\n"
-      "*QRQCDFSetting: \"" + cache.string() + "\"\n";
-  for (int g = 0; g < kGroups; ++g) {
-    ppd += "*OpenGroup: G" + std::to_string(g) + "/Group " + std::to_string(g) + "\n";
-    for (int o = 0; o < kOptionsPerGroup; ++o) {
-      const std::string name = OptionName(g * kOptionsPerGroup + o);
-      ppd += "*OpenUI *" + name + "/" + name + ": PickOne\n*Default" + name + ": None\n";
-      for (int c = 0; c < kChoices; ++c) ppd += "*" + name + " " + ChoiceName(c) + "/Choice " + std::to_string(c) + ": \"\"\n";
-      ppd += "*CloseUI: *" + name + "\n";
-    }
-    ppd += "*CloseGroup: G" + std::to_string(g) + "\n";
-  }
-  std::mt19937 random(20240301);
-  std::uniform_int_distribution<int> option(0, kGroups * kOptionsPerGroup - 1), choice(1, kChoices - 1), form(0, 3);
-  for (int i = 0; i < kConstraints; ++i) {
-    const int a = option(random);
-    int b = option(random);
-    if (b == a) b = (a + 1) % (kGroups * kOptionsPerGroup);
-    const int f = form(random);
-    ppd += "*UIConstraints: *" + OptionName(a) + (f & 1 ? " " + ChoiceName(choice(random)) : "") + " *" +
-           OptionName(b) + (f & 2 ? " " + ChoiceName(choice(random)) : "") + "\n";
-  }
-  return ppd;
+  return bench::GenerateLargePPD("*QRQCDFSetting: \"" + cache.string() + "\"\n");
 }
 
 struct Fixture {
@@ -73,7 +48,7 @@ struct Fixture {
       std::exit(1);
     }
     ppdMarkDefaults(ppd);
-    for (int o = 0; o < kGroups * kOptionsPerGroup; ++o) keywords.push_back(OptionName(o));
+    for (int o = 0; o < kOptions; ++o) keywords.push_back(OptionName(o));
 
     std::vector<const char*> list;
     for (const auto& keyword : keywords) list.push_back(keyword.c_str());
@@ -87,7 +62,7 @@ struct Fixture {
     // A realistic marking: a third of the options away from their default.
     std::mt19937 random(7);
     std::uniform_int_distribution<int> choice(1, kChoices - 1);
-    for (int o = 0; o < kGroups * kOptionsPerGroup; o += 3) {
+    for (int o = 0; o < kOptions; o += 3) {
       ppdMarkOption(ppd, keywords[o].c_str(), ChoiceName(choice(random)).c_str());
     }
   }
@@ -150,7 +125,7 @@ void BM_RefreshAllConflictMarks(benchmark::State& state) {
     benchmark::DoNotOptimize(conflicted);
   }
   state.counters["conflicted"] = conflicted;
-  state.counters["queries"] = kGroups * kOptionsPerGroup * kChoices;
+  state.counters["queries"] = kOptions * kChoices;
 }
 BENCHMARK(BM_RefreshAllConflictMarks)->Unit(benchmark::kMillisecond);
 
@@ -175,7 +150,7 @@ void BM_RefreshAllConflictMarksAskingLibcups(benchmark::State& state) {
     benchmark::DoNotOptimize(conflicted);
   }
   state.counters["conflicted"] = conflicted;
-  state.counters["queries"] = kGroups * kOptionsPerGroup * kChoices;
+  state.counters["queries"] = kOptions * kChoices;
 }
 BENCHMARK(BM_RefreshAllConflictMarksAskingLibcups)->Unit(benchmark::kMillisecond);
 
