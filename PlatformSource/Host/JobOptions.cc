@@ -10,27 +10,9 @@
 namespace platform {
 namespace {
 
-// As lp -o quotes: single quotes, with the quote and backslash escaped.
-std::string Quoted(const std::string& value) {
-  std::string out = "'";
-  for (char c : value) {
-    if (c == '\'' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "'";
-}
-
-bool UsableName(const std::string& name) {
-  if (name.empty()) return false;
-  for (unsigned char c : name) {
-    if (c <= ' ' || c == 0x7F || c == '=' || c == '\'' || c == '"' || c == '\\' || c == '{' || c == '}') return false;
-  }
-  return true;
-}
-
 void Append(std::string& options, const std::string& name, const std::string& value) {
   if (!options.empty()) options += ' ';
-  options += name + '=' + Quoted(value);
+  options += name + '=' + QuotedOptionValue(value);
 }
 
 int SettingNumber(const PrintSettings& settings, const char* key) {
@@ -69,7 +51,7 @@ void SetPageLayout(PrintSettings& settings, int pagesPerSheet) {
 std::optional<std::string> BuildJobOptions(ppd_file_t* ppd, PrintSettings& settings, const OptionList& extra,
                                            std::string* error) {
   for (const auto& [name, value] : extra) {
-    if (!UsableName(name)) {
+    if (!IsUsableOptionName(name)) {
       if (error) *error = "\"" + name + "\" cannot be an option name";
       return std::nullopt;
     }

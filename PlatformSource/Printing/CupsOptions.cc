@@ -6,14 +6,6 @@
 namespace platform {
 namespace {
 
-bool UsableName(const std::string& name) {
-  if (name.empty()) return false;
-  for (unsigned char c : name) {
-    if (c <= ' ' || c == 0x7F || c == '=' || c == '\'' || c == '"' || c == '\\' || c == '{' || c == '}') return false;
-  }
-  return true;
-}
-
 std::string LowerCase(std::string text) {
   for (char& c : text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -21,9 +13,19 @@ std::string LowerCase(std::string text) {
   return text;
 }
 
+}  // namespace
+
+bool IsUsableOptionName(const std::string& name) {
+  if (name.empty()) return false;
+  for (unsigned char c : name) {
+    if (c <= ' ' || c == 0x7F || c == '=' || c == '\'' || c == '"' || c == '\\' || c == '{' || c == '}') return false;
+  }
+  return true;
+}
+
 // Inside single quotes the parser drops a backslash and keeps the byte after
 // it, so escaping the quote and the backslash is enough for any text.
-std::string Quoted(const std::string& value) {
+std::string QuotedOptionValue(const std::string& value) {
   std::string out = "'";
   for (char c : value) {
     if (c == '\'' || c == '\\') out += '\\';
@@ -32,13 +34,11 @@ std::string Quoted(const std::string& value) {
   return out + "'";
 }
 
-}  // namespace
-
 std::optional<std::string> PrintSettingsToCupsOptions(const PrintSettings& settings, std::string* error) {
   std::set<std::string> seen;
   std::string options;
   for (const auto& [key, entry] : settings.entries()) {
-    if (!UsableName(key)) {
+    if (!IsUsableOptionName(key)) {
       if (error) *error = "print settings key \"" + key + "\" cannot be an option name";
       return std::nullopt;
     }
@@ -47,7 +47,7 @@ std::optional<std::string> PrintSettingsToCupsOptions(const PrintSettings& setti
       return std::nullopt;
     }
     if (!options.empty()) options += ' ';
-    options += key + '=' + Quoted(entry.value);
+    options += key + '=' + QuotedOptionValue(entry.value);
   }
   return options;
 }

@@ -16,4 +16,11 @@ namespace platform {
 // (option names are compared without case, so one would be lost).
 std::optional<std::string> PrintSettingsToCupsOptions(const PrintSettings& settings, std::string* error = nullptr);
 
+// Whether a name can travel as an option name (see above).
+bool IsUsableOptionName(const std::string& name);
+
+// The value in single quotes, quote and backslash escaped: cupsParseOptions
+// gives back exactly the value.
+std::string QuotedOptionValue(const std::string& value);
+
 }  // namespace platform
