@@ -1,8 +1,24 @@
 // The constraint cache against libcups on a large generated PPD: 300
-// options of 10 choices in 10 groups, 5000 UIConstraints of all four forms.
-// Measured: building the multimap from the PPD, reading it from the cache
-// file, refreshing the conflict mark of every choice, and the baseline that
-// asks libcups per choice (mark it, ppdConflicts, mark the old choice back).
+// options of 10 choices in 10 groups, the 5000 UIConstraints of all four
+// forms of the benchmarks' large PPD, each also listed the other way round
+// (as PPD files list them). Measured: building the multimap from the PPD,
+// reading it from the cache file, refreshing the conflict mark of every
+// choice, and the same refresh asking libcups per choice.
+//
+// Both refreshes ask one question: "is this choice in conflict with the
+// current marking of the other options?". The multimap answers it from one
+// side only: an entry "*A a *B b" makes B's choice b conflicted while A's a
+// is marked, never the reverse. libcups treats a constraint from both sides.
+// With every constraint listed both ways the two agree choice for choice,
+// which the "disagree" counter checks.
+//
+// Earlier this benchmark used the constraints one way only and counted, for
+// libcups, the choices whose marking raises ppdConflicts(). That asks
+// something else, and counted 1912 choices against the cache's 2062: the
+// choice already marked never raises the count (71 choices the cache calls
+// conflicted); a choice that trades its option's conflicts for as many new
+// ones does not raise it either (396); and a choice that forbids a marked
+// choice of another option, which the cache never records, raises it (317).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,9 +41,19 @@ constexpr int kChoices = bench::kLargePPDChoices;
 std::string OptionName(int option) { return bench::LargePPDOptionName(option); }
 std::string ChoiceName(int choice) { return bench::LargePPDChoiceName(choice); }
 
-// The large PPD, naming its cache file.
+// The large PPD, naming its cache file, with every UIConstraints line also
+// the other way round: "*A a *B b" gains "*B b *A a".
 std::string GeneratePPD(const std::filesystem::path& cache) {
-  return bench::GenerateLargePPD("*QRQCDFSetting: \"" + cache.string() + "\"\n");
+  const std::string ppd = bench::GenerateLargePPD("*QRQCDFSetting: \"" + cache.string() + "\"\n");
+  const std::string prefix = "*UIConstraints: ";
+  std::string reversed;
+  std::istringstream lines(ppd);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(prefix, 0) != 0) continue;
+    const std::size_t second = line.find(" *", prefix.size());
+    reversed += prefix + line.substr(second + 1) + " " + line.substr(prefix.size(), second - prefix.size()) + "\n";
+  }
+  return ppd + reversed;
 }
 
 struct Fixture {
@@ -129,31 +156,55 @@ void BM_RefreshAllConflictMarks(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshAllConflictMarks)->Unit(benchmark::kMillisecond);
 
-// The same refresh through libcups: mark the choice, count conflicts, mark
-// the option's previous choice again. A choice counts as conflicted when it
-// raises the number of conflicts of the current marking.
+// Whether libcups finds the option in an active constraint once the choice
+// is marked; the option's previous choice is marked again afterwards.
+bool ConflictedAskingLibcups(ppd_file_t* ppd, const std::string& option, const std::string& choice) {
+  const ppd_choice_t* previous = ppdFindMarkedChoice(ppd, option.c_str());
+  const std::string previousChoice = previous ? previous->choice : "None";
+  ppdMarkOption(ppd, option.c_str(), choice.c_str());
+  ppdConflicts(ppd);  // sets the conflicted flag of every option in an active constraint
+  const bool conflicted = ppdFindOption(ppd, option.c_str())->conflicted != 0;
+  ppdMarkOption(ppd, option.c_str(), previousChoice.c_str());
+  return conflicted;
+}
+
+// The same refresh through libcups, one choice at a time.
 void BM_RefreshAllConflictMarksAskingLibcups(benchmark::State& state) {
   ppd_file_t* ppd = Shared().ppd;
   int conflicted = 0;
   for (auto _ : state) {
     conflicted = 0;
-    const int before = ppdConflicts(ppd);
     for (const auto& option : Shared().keywords) {
-      const ppd_choice_t* previous = ppdFindMarkedChoice(ppd, option.c_str());
-      const std::string previousChoice = previous ? previous->choice : "None";
-      for (int c = 0; c < kChoices; ++c) {
-        ppdMarkOption(ppd, option.c_str(), ChoiceName(c).c_str());
-        conflicted += ppdConflicts(ppd) > before;
-        ppdMarkOption(ppd, option.c_str(), previousChoice.c_str());
-      }
+      for (int c = 0; c < kChoices; ++c) conflicted += ConflictedAskingLibcups(ppd, option, ChoiceName(c));
     }
     benchmark::DoNotOptimize(conflicted);
   }
+  // Outside the measurement: both methods must give every choice the same answer.
+  const XppdMultimapFeatures map = Built();
+  int disagree = 0;
+  for (const auto& option : Shared().keywords) {
+    for (int c = 0; c < kChoices; ++c) {
+      const std::string choice = ChoiceName(c);
+      disagree += IsPPDChoiceConflicted(ppd, &map, option.c_str(), choice.c_str()) !=
+                  ConflictedAskingLibcups(ppd, option, choice);
+    }
+  }
   state.counters["conflicted"] = conflicted;
+  state.counters["disagree"] = disagree;
   state.counters["queries"] = kOptions * kChoices;
 }
 BENCHMARK(BM_RefreshAllConflictMarksAskingLibcups)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::AddCustomContext(
+      "question", "is the choice in conflict with the marked choices of other options; the cache reads a "
+                  "constraint from its second option only, libcups from both, so every constraint is listed "
+                  "both ways");
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
