@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ByteStringText.h"
+#include "PasswordProtection.h"
 #include "QSPEncrypt.h"
 
 bool TicketTextNeedsByteString(std::string_view text) {
@@ -35,26 +36,10 @@ std::string EncodeTicketString(std::string_view text) {
 
 int32_t EncodeQSPTicketValue(std::string_view password, uint32_t key, std::string* out) {
   if (out == nullptr) return kQSPMissingPointer;
-  if (password.empty()) {
-    out->clear();
-    return kQSPNoError;
-  }
-  // Every byte of the password is scrambled, so that a password with
-  // characters outside ASCII reaches the printer whole.
-  if (password.size() > static_cast<size_t>(kQSPScrambleCapacity)) return kQSPBufferTooSmall;
-  uint8_t scrambled[kQSPScrambleCapacity] = {};
-  int32_t scrambledLength = 0;
-  int32_t status = QSPEncrypt(reinterpret_cast<const uint8_t*>(password.data()),
-                              static_cast<int32_t>(password.size()), scrambled, &scrambledLength,
-                              kQSPScrambleCapacity, key);
+  std::string base64;
+  const int32_t status = ProtectPassword(password, key, &base64);
   if (status != kQSPNoError) return status;
-
-  char text[kQSPTextCapacity + 1] = {};
-  int32_t textLength = 0;
-  status = QSPBinToB64(scrambled, scrambledLength, text, &textLength, kQSPTextCapacity);
-  if (status != kQSPNoError) return status;
-  const std::string_view base64(text, static_cast<size_t>(textLength));
-  *out = base64.starts_with('/') ? EncodeTicketByteString(base64) : std::string(base64);
+  *out = base64.starts_with('/') ? EncodeTicketByteString(base64) : base64;
   return kQSPNoError;
 }
 

@@ -145,4 +145,65 @@ TEST(QSPBinToB64, RefusesMissingPointersBadLengthsAndSmallBuffers) {
   }
 }
 
+TEST(QSPB64ToBin, GivesBackWhatTheEncoderWroteForEveryByteAndLength) {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
+  bytes += bytes.substr(1) + bytes.substr(2);
+  for (size_t length : {size_t{1}, size_t{2}, size_t{3}, size_t{4}, size_t{5}, bytes.size()}) {
+    const std::string in = bytes.substr(bytes.size() - length);
+    std::string text(((in.size() + 2) / 3) * 4, '\0');
+    int32_t textLength = 0;
+    ASSERT_EQ(QSPBinToB64(reinterpret_cast<const uint8_t*>(in.data()), static_cast<int32_t>(in.size()), text.data(),
+                          &textLength, static_cast<int32_t>(text.size())),
+              kQSPNoError);
+    std::vector<uint8_t> out(in.size());
+    int32_t written = -1;
+    ASSERT_EQ(QSPB64ToBin(text.data(), textLength, out.data(), &written, static_cast<int32_t>(out.size())), kQSPNoError)
+        << text;
+    EXPECT_EQ(std::string(out.begin(), out.end()), in) << length;
+    EXPECT_EQ(written, static_cast<int32_t>(in.size()));
+  }
+}
+
+TEST(QSPB64ToBin, RefusesWhatTheEncoderNeverWritesAndWritesNothing) {
+  struct Case {
+    const char* text;
+    int32_t capacity;
+    int32_t status;
+    int32_t writtenAfter;  // -1: untouched
+  } cases[] = {
+      {"YWJj", 3, kQSPNoError, 3},
+      {"YWI=", 2, kQSPNoError, 2},
+      {"YQ==", 1, kQSPNoError, 1},
+      {"YWJ", 3, kQSPNotBase64, -1},          // not a whole group
+      {"YWJjY", 8, kQSPNotBase64, -1},
+      {"YW=j", 3, kQSPNotBase64, -1},         // padding inside
+      {"Y===", 3, kQSPNotBase64, -1},
+      {"====", 3, kQSPNotBase64, -1},
+      {"YR==", 3, kQSPNotBase64, -1},         // unused bits set: "YQ==" is the text of "a"
+      {"YWJ=", 3, kQSPNotBase64, -1},
+      {"YW Jj", 3, kQSPNotBase64, -1},
+      {"YW\nJj", 3, kQSPNotBase64, -1},
+      {"YWJ-", 3, kQSPNotBase64, -1},         // the URL alphabet is not ours
+      {"YWJjYWJj", 5, kQSPBufferTooSmall, 6},
+      {"YWJj", 0, kQSPBadLength, -1},
+      {"", 3, kQSPBadLength, -1},
+  };
+  for (const Case& c : cases) {
+    uint8_t out[8] = {0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
+    int32_t written = -1;
+    const int32_t length = static_cast<int32_t>(std::string(c.text).size());
+    EXPECT_EQ(QSPB64ToBin(c.text, length, out, &written, c.capacity), c.status) << c.text;
+    EXPECT_EQ(written, c.writtenAfter) << c.text;
+    if (c.status != kQSPNoError) {
+      EXPECT_EQ(out[0], 0xEE) << c.text;
+    }
+  }
+  uint8_t out[4];
+  int32_t written = 0;
+  EXPECT_EQ(QSPB64ToBin(nullptr, 4, out, &written, 4), kQSPMissingPointer);
+  EXPECT_EQ(QSPB64ToBin("YWJj", 4, nullptr, &written, 4), kQSPMissingPointer);
+  EXPECT_EQ(QSPB64ToBin("YWJj", 4, out, nullptr, 4), kQSPMissingPointer);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Bundle/Bundle.h"
+#include "PasswordProtection.h"
 #include "QSPEncrypt.h"
 #include "QSPKeySetting.h"
 #include "TicketKeys.h"
@@ -141,6 +142,44 @@ TEST(TicketValueEncoding, ProtectedValuesAreScrambledBase64) {
   EXPECT_EQ(EncodeQSPTicketValue(std::string(256, 'p'), 0x01020304, &out), kQSPBufferTooSmall);
   EXPECT_EQ(out, "kept");
   EXPECT_EQ(EncodeQSPTicketValue("abc", 0x01020304, nullptr), kQSPMissingPointer);
+}
+
+TEST(PasswordProtection, RevealGivesBackWhatProtectWrote) {
+  const std::string cases[] = {"", "a", "abc", "123456789012", "p\xC3\xA4ss w\xC3\xB6rd,'/", std::string(189, 'p')};
+  for (const std::string& password : cases) {
+    std::string protectedText, revealed = "stale";
+    ASSERT_EQ(ProtectPassword(password, 0x5A3C96E1, &protectedText), 0) << password;
+    if (!password.empty()) {
+      EXPECT_EQ(protectedText.find(password), std::string::npos);
+    }
+    ASSERT_EQ(RevealPassword(protectedText, 0x5A3C96E1, &revealed), 0) << protectedText;
+    EXPECT_EQ(revealed, password);
+  }
+  // The ticket's form is the same text, byte-string encoded only when it begins with "/".
+  std::string protectedText, ticket;
+  ASSERT_EQ(ProtectPassword("a", 0x9D, &protectedText), 0);
+  ASSERT_EQ(EncodeQSPTicketValue("a", 0x9D, &ticket), 0);
+  EXPECT_EQ(protectedText, "/A==");
+  EXPECT_EQ(ticket, "/47/65/61/61");
+}
+
+TEST(PasswordProtection, DamagedTextRevealsNothing) {
+  struct Case {
+    std::string text;
+    int32_t status;
+  };
+  // "AA==" is one zero byte and "gA==" the byte 0x80 once unscrambled with key 0.
+  const Case cases[] = {
+      {"not base64!", kQSPNotBase64}, {"YWJ", kQSPNotBase64},      {"AA==", kQSPNotBase64},
+      {"gA==", kQSPNotBase64},        {std::string(256, 'A'), kQSPBufferTooSmall},
+  };
+  for (const Case& c : cases) {
+    std::string out = "kept";
+    EXPECT_EQ(RevealPassword(c.text, 0, &out), c.status) << c.text;
+    EXPECT_EQ(out, "kept");
+  }
+  EXPECT_EQ(RevealPassword("YWJj", 0, nullptr), kQSPMissingPointer);
+  EXPECT_EQ(ProtectPassword("abc", 0, nullptr), kQSPMissingPointer);
 }
 
 // A bundle folder with the given Info.plist entries besides its identifier.
