@@ -3,9 +3,11 @@
 
 #include <libsecret/secret.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 
+#include "Credentials/CredentialError.h"
 #include "Preferences/Preferences.h"
 #include "PropertyList/PropertyList.h"
 #include "System/SystemInfo.h"
@@ -44,10 +46,12 @@ struct Attributes {
 bool MakeAttributes(std::string_view key, std::string_view applicationID, std::string_view userName,
                     std::string_view hostName, Attributes* out) {
   if (key.empty() || !IsValidUtf8(key) || key.find('\0') != std::string_view::npos) return false;
+  // A keyring is one user's: passwords for every user go to the shared file.
+  if (userName != kCFPreferencesCurrentUser) return false;
   // The preference file of the same domain stands for the domain's name.
   if (!PreferencesFile(applicationID, userName, hostName)) return false;
   out->application = std::string(applicationID);
-  out->user = userName == kCFPreferencesAnyUser ? "any" : "current";
+  out->user = "current";
   out->host = hostName == kCFPreferencesCurrentHost ? HostName() : "";
   out->key = std::string(key);
   return true;
@@ -60,7 +64,7 @@ CredentialStatus Fail(GError* error) {
 }
 
 CredentialStatus BadInput() {
-  LastError() = "unknown preferences domain or text that is not UTF-8";
+  LastError() = "not a current-user preferences domain, or text that is not UTF-8";
   return CredentialStatus::BadInput;
 }
 
@@ -115,6 +119,13 @@ CredentialStatus RemoveCredential(std::string_view key, std::string_view applica
 }
 
 std::string CredentialLastError() { return LastError(); }
+
+void internal::SetCredentialLastError(std::string reason) { LastError() = std::move(reason); }
+
+bool ClaimNotStoredNotice() {
+  static std::atomic<bool> claimed{false};
+  return !claimed.exchange(true);
+}
 
 void WipeSecret(std::string& secret) {
   volatile char* bytes = secret.data();

@@ -1,8 +1,10 @@
-// The protected credential store for remembered passwords: the desktop's
-// Secret Service (through libsecret), items keyed by the same application,
-// user domain, host and key as the plain preferences. Without a reachable
-// service nothing is stored anywhere: the store answers Unavailable, and a
-// lookup answers that nothing is stored.
+// The protected credential store for the current user's remembered
+// passwords: the desktop's Secret Service (through libsecret), which keeps
+// them encrypted for this user alone; items keyed by the same application,
+// host and key as the plain preferences. Without a reachable service
+// nothing is stored anywhere: the store answers Unavailable, and a lookup
+// answers that nothing is stored. Passwords kept for every user cannot live
+// in one user's keyring: see SharedCredentials.h.
 #pragma once
 
 #include <string>
@@ -14,11 +16,11 @@ enum class CredentialStatus {
   Ok,
   NotFound,     // nothing stored under the key
   Unavailable,  // no Secret Service, or it refused (locked keyring)
-  BadInput,     // unknown domain, or text that is not UTF-8
+  BadInput,     // not a current-user domain, or text that is not UTF-8
 };
 
 // Stores the secret under the key in the domain (the preference domain
-// names of Preferences.h).
+// names of Preferences.h; the user must be kCFPreferencesCurrentUser).
 CredentialStatus StoreCredential(std::string_view key, std::string_view secret, std::string_view applicationID,
                                  std::string_view userName, std::string_view hostName);
 
@@ -35,5 +37,11 @@ std::string CredentialLastError();
 
 // Overwrites a secret's bytes before the string lets them go.
 void WipeSecret(std::string& secret);
+
+// Whether the user is still to be told that a password was not remembered:
+// true the first time it is asked in this process, false afterwards. This
+// library is one per process, so the plug-ins share the answer and the user
+// is told once, whichever plug-in failed first.
+bool ClaimNotStoredNotice();
 
 }  // namespace platform

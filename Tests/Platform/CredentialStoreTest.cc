@@ -1,5 +1,6 @@
 // The protected credential store: a round trip through the Secret Service,
-// no clear text in any file, and "not stored" without a service.
+// no clear text in any file, and "not stored" without a service. The tests
+// share the session's keyring: each uses keys of its own.
 #include <gtest/gtest.h>
 
 #include <pwd.h>
@@ -12,7 +13,7 @@
 namespace platform {
 namespace {
 
-const std::string kKey = "Office_Printer_2com.kelvarion.qrn.printsettings.PrintTypePasswordReference";
+const std::string kKeyBase = "Office_Printer_2com.kelvarion.qrn.printsettings.PrintTypePasswordReference";
 
 // Files anywhere below the folder that hold the bytes.
 std::vector<std::filesystem::path> FilesHolding(const std::filesystem::path& folder, const std::string& bytes) {
@@ -46,36 +47,44 @@ class CredentialStoreTest : public ::testing::Test {
   }
 
   CredentialStatus Store(const std::string& secret, std::string_view user = kCFPreferencesCurrentUser) {
-    return StoreCredential(kKey, secret, kCFPreferencesAnyApplication, user, kCFPreferencesCurrentHost);
+    return StoreCredential(key, secret, kCFPreferencesAnyApplication, user, kCFPreferencesCurrentHost);
   }
-  CredentialStatus Lookup(std::string* secret, std::string_view user = kCFPreferencesCurrentUser) {
-    return LookupCredential(kKey, secret, kCFPreferencesAnyApplication, user, kCFPreferencesCurrentHost);
+  CredentialStatus Lookup(std::string* secret, std::string_view host = kCFPreferencesCurrentHost) {
+    return LookupCredential(key, secret, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser, host);
   }
-  CredentialStatus Remove(std::string_view user = kCFPreferencesCurrentUser) {
-    return RemoveCredential(kKey, kCFPreferencesAnyApplication, user, kCFPreferencesCurrentHost);
+  CredentialStatus Remove(std::string_view host = kCFPreferencesCurrentHost) {
+    return RemoveCredential(key, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser, host);
   }
 
+  const std::string key = test::KeyOfThisTest(kKeyBase);
   test::PrivatePreferenceFolders folders;
 };
 
-TEST_F(CredentialStoreTest, RoundTripPerScope) {
+TEST_F(CredentialStoreTest, RoundTripPerHostAndOnlyForTheCurrentUser) {
   std::string secret = "not-this";
   ASSERT_EQ(Store("1234"), CredentialStatus::Ok) << CredentialLastError();
   ASSERT_EQ(Store("98765432"), CredentialStatus::Ok);  // replaces
-  ASSERT_EQ(Store("5555", kCFPreferencesAnyUser), CredentialStatus::Ok);
+  ASSERT_EQ(StoreCredential(key, "5555", kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                            kCFPreferencesAnyHost),
+            CredentialStatus::Ok);
 
   ASSERT_EQ(Lookup(&secret), CredentialStatus::Ok);
   EXPECT_EQ(secret, "98765432");
-  ASSERT_EQ(Lookup(&secret, kCFPreferencesAnyUser), CredentialStatus::Ok);
+  ASSERT_EQ(Lookup(&secret, kCFPreferencesAnyHost), CredentialStatus::Ok);
   EXPECT_EQ(secret, "5555");
 
   EXPECT_EQ(Remove(), CredentialStatus::Ok);
   EXPECT_EQ(Lookup(&secret), CredentialStatus::NotFound);
   EXPECT_EQ(secret, "");
   EXPECT_EQ(Remove(), CredentialStatus::Ok);  // nothing left: still fine
-  EXPECT_EQ(Remove(kCFPreferencesAnyUser), CredentialStatus::Ok);
+  EXPECT_EQ(Remove(kCFPreferencesAnyHost), CredentialStatus::Ok);
 
-  EXPECT_EQ(StoreCredential(kKey, "x", kCFPreferencesAnyApplication, "someone-else", kCFPreferencesCurrentHost),
+  // One user's keyring cannot serve every user: the any-user domain is refused.
+  EXPECT_EQ(Store("5555", kCFPreferencesAnyUser), CredentialStatus::BadInput);
+  EXPECT_EQ(LookupCredential(key, &secret, kCFPreferencesAnyApplication, kCFPreferencesAnyUser,
+                             kCFPreferencesCurrentHost),
+            CredentialStatus::BadInput);
+  EXPECT_EQ(StoreCredential(key, "x", kCFPreferencesAnyApplication, "someone-else", kCFPreferencesCurrentHost),
             CredentialStatus::BadInput);
   EXPECT_EQ(Store("\xFF"), CredentialStatus::BadInput);
 }
@@ -99,7 +108,7 @@ TEST_F(CredentialStoreTest, NoPasswordAppearsInAnyFile) {
 TEST(CredentialStoreWithoutServiceTest, StoresNothingAnywhere) {
   test::TemporaryFolder home;
   const std::string secret = "Passcode-without-service";
-  auto result = test::RunProgram({PREFERENCES_WRITER, "store-credential", kKey, secret},
+  auto result = test::RunProgram({PREFERENCES_WRITER, "store-credential", test::KeyOfThisTest(kKeyBase), secret},
                                   {"DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home.path() / "no-bus").string(),
                                    "HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + home.path().string(),
                                    "XDG_DATA_HOME=" + home.path().string(), "DISPLAY="});

@@ -3,6 +3,8 @@
 //   churn <current|any> <keys>             rewrites all keys, generation after
 //                                          generation, printing each one done
 //   store-credential <key> <secret>        prints the store's answer
+//   store-shared <key> <text>              the same for the any-user file,
+//                                          printing the text it then finds
 // Exits 0 when every step succeeded.
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include <string_view>
 
 #include "Credentials/CredentialStore.h"
+#include "Credentials/SharedCredentials.h"
 #include "Preferences/Preferences.h"
 
 using namespace platform;
@@ -62,6 +65,16 @@ int main(int argc, char** argv) {
                                                kCFPreferencesCurrentUser, kCFPreferencesCurrentHost);
     std::fprintf(stdout, "store %s lookup %s\n", status == CredentialStatus::Ok ? "ok" : "not-stored",
                  lookup == CredentialStatus::Ok ? "found" : "not-found");
+    return 0;
+  }
+  if (mode == "store-shared" && argc == 4) {
+    CredentialStatus status = StoreSharedCredential(argv[2], argv[3], kCFPreferencesAnyApplication,
+                                                    kCFPreferencesCurrentHost);
+    std::string found;
+    CredentialStatus lookup = LookupSharedCredential(argv[2], &found, kCFPreferencesAnyApplication,
+                                                     kCFPreferencesCurrentHost);
+    std::fprintf(stdout, "store %s lookup %s\n", status == CredentialStatus::Ok ? "ok" : "not-stored",
+                 lookup == CredentialStatus::Ok ? found.c_str() : "not-found");
     return 0;
   }
   std::fprintf(stderr, "usage: see the comment at the top of PreferencesWriter.cc\n");

@@ -1,6 +1,7 @@
 // Temporary folders, environment and child processes for the tests.
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +47,13 @@ ScopedEnvironment::~ScopedEnvironment() {
 PrivatePreferenceFolders::PrivatePreferenceFolders()
     : configVariable_("XDG_CONFIG_HOME", config_.path().string()),
       anyUserVariable_("QRK_ANY_USER_PREFERENCES_DIR", anyUser_.path().string()) {}
+
+std::string KeyOfThisTest(const std::string& base) {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string key = base;
+  if (test) key += std::string(".") + test->test_suite_name() + "." + test->name();
+  return key + "." + std::to_string(::getpid());
+}
 
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

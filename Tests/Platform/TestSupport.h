@@ -50,6 +50,12 @@ class PrivatePreferenceFolders {
   ScopedEnvironment anyUserVariable_;
 };
 
+// A key of the running test alone: the base, the test's name and the
+// process id. Tests that share a store outside their own folders (the
+// session's keyring) use it, so that tests running at the same time never
+// see each other's values.
+std::string KeyOfThisTest(const std::string& base);
+
 std::string ReadFile(const std::filesystem::path& file);
 void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 
