@@ -6,13 +6,17 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "ControlsTestSupport.h"
 #include "Credentials/CredentialStore.h"
+#include "Credentials/SharedCredentials.h"
+#include "PasswordProtection.h"
 #include "Printing/PrintSession.h"
 #include "QSPKeySetting.h"
 #include "TestControls.h"
 #include "TestPPD.h"
 #include "TestSupport.h"
 #include "TicketValueEncoding.h"
+#include "Toolkit/Application.h"
 #include "Toolkit/PopUpButton.h"
 #include "Toolkit/Stepper.h"
 #include "Toolkit/Window.h"
@@ -206,7 +210,12 @@ TEST_F(ControlOnPanel, PreferencesNeedAKeyAPrinterAndForSharedValuesAnAdministra
 
 TEST_F(ControlOnPanel, PasswordPreferencesNeverReachThePreferenceFile) {
   static constexpr CtrlAccessInfo access = {kValueTypePassword, kValueTypePassword, kKey, kPreferenceName};
-  const std::string key = std::string(kPrinter) + kPreferenceName;
+  // The keyring is the session's, shared with tests running at the same
+  // time: a printer of this test alone keeps the key apart.
+  const std::string printer = platform::test::KeyOfThisTest(kPrinter);
+  session.setCurrentPrinter(platform::Printer(printer));
+  ASSERT_TRUE(panel.SetCurrentPrinterString(&session));
+  const std::string key = printer + kPreferenceName;
   TextControl* password = AddText(&access);
   password->setText("s3cret-Value");
   const bool stored = password->SetValueToPreference();
@@ -239,6 +248,100 @@ TEST_F(ControlOnPanel, PasswordPreferencesNeverReachThePreferenceFile) {
                                               kCFPreferencesCurrentUser, kCFPreferencesCurrentHost));
   EXPECT_TRUE(reader->GetValueFromPreference());
   EXPECT_EQ(reader->text(), "old-plain");
+}
+
+TEST_F(ControlOnPanel, PasswordsForEveryUserAreKeptOnlyInTheFormThePrinterReceives) {
+  static constexpr CtrlAccessInfo access = {kValueTypePassword, kValueTypePassword, kKey, kPreferenceName};
+  const platform::Bundle* bundle = ControlsTestBundle();
+  const std::string key = std::string(kPrinter) + kPreferenceName;
+  const std::string password = "s3cret-V\xC3\xA4lue";
+  ASSERT_TRUE(StoreRememberedPassword(key, password, kCFPreferencesAnyUser, bundle));
+
+  std::string expected, stored;
+  ASSERT_EQ(ProtectPassword(password, kQSPDefaultKey, &expected), 0);
+  ASSERT_EQ(platform::LookupSharedCredential(key, &stored, kCFPreferencesAnyApplication, kCFPreferencesCurrentHost),
+            platform::CredentialStatus::Ok);
+  EXPECT_EQ(stored, expected);
+  for (const auto& folder : {folders.currentUserRoot(), folders.anyUserFolder()}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      EXPECT_EQ(platform::test::ReadFile(entry.path()).find("s3cret"), std::string::npos) << entry.path();
+    }
+  }
+
+  // Any user's control reads it back; reading needs no administrator.
+  TextControl* reader = AddText(&access, kCFPreferencesAnyUser);
+  panel.InitializeUserPane(bundle, nullptr);
+  EXPECT_TRUE(reader->GetValueFromPreference());
+  EXPECT_EQ(reader->text(), password);
+
+  // A plug-in whose QSP key setting is malformed neither scrambles with a
+  // guessed key nor unscrambles.
+  platform::test::TemporaryFolder other;
+  std::filesystem::create_directories(other.path() / "Bad.plugin/Contents/Resources");
+  platform::test::WriteFile(other.path() / "Bad.plugin/Contents/Info.plist",
+                            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleIdentifier</key>"
+                            "<string>" + platform::test::KeyOfThisTest("com.kelvarion.qrk.test.BadKey") +
+                                "</string><key>QRQSPKey</key><string>0xZZ</string></dict></plist>");
+  std::string error;
+  const platform::Bundle* badKey = platform::Bundle::load(other.path() / "Bad.plugin", &error);
+  ASSERT_NE(badKey, nullptr) << error;
+  EXPECT_FALSE(StoreRememberedPassword(key, "other", kCFPreferencesAnyUser, badKey));
+  EXPECT_EQ(LookupRememberedPassword(key, kCFPreferencesAnyUser, badKey), std::nullopt);
+  ASSERT_EQ(platform::LookupSharedCredential(key, &stored, kCFPreferencesAnyApplication, kCFPreferencesCurrentHost),
+            platform::CredentialStatus::Ok);
+  EXPECT_EQ(stored, expected);
+
+  // A value that does not unscramble to text reads as nothing kept.
+  ASSERT_EQ(platform::StoreSharedCredential(key, "AA==", kCFPreferencesAnyApplication, kCFPreferencesCurrentHost),
+            platform::CredentialStatus::Ok);
+  EXPECT_EQ(LookupRememberedPassword(key, kCFPreferencesAnyUser, bundle), std::nullopt);
+}
+
+// In a process of its own (the user is told once per process), which never
+// reaches a keyring.
+TEST_F(ControlOnPanel, WithoutAKeyringPasswordsAreNotRememberedAndPrintingGoesOn) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  static constexpr CtrlAccessInfo password = {kValueTypePassword, kValueTypePassword, kKey, kPreferenceName};
+  static constexpr CtrlAccessInfo mailbox = {kValueTypePassword, kValueTypePassword, kKey,
+                                             "com.kelvarion.qrn.printsettings.MailboxPasswordReference"};
+  static constexpr CtrlAccessInfo plain = {kValueTypeString, kValueTypeString, kKey,
+                                           "com.kelvarion.qrn.printsettings.UserNameReference"};
+  auto scenario = [&] {
+    platform::test::TemporaryFolder nowhere;
+    platform::test::ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (nowhere.path() / "bus").string());
+    platform::test::ScopedEnvironment noDisplay("DISPLAY", std::nullopt);
+    std::vector<std::string> problems;
+    auto check = [&](bool ok, const char* what) {
+      if (!ok) problems.push_back(what);
+    };
+    TextControl* first = AddText(&password);
+    TextControl* second = AddText(&mailbox, kCFPreferencesCurrentUser, false, 2);
+    TextControl* name = AddText(&plain, kCFPreferencesCurrentUser, false, 3);
+    panel.InitializeUserPane(ControlsTestBundle(), nullptr);
+    first->setText("1234");
+    second->setText("5678");
+    name->setText("alice");
+    auto& app = platform::Application::shared();
+    app.clearRecords();
+
+    check(!first->SetValueToPreference(), "the control says its password was not kept");
+    check(panel.SetValueToPreference() == 0, "a password not remembered does not stop the job");
+    check(panel.SetValueToPreference() == 0, "nor does it the second time");
+    check(app.alerts().size() == 1, "the user is told once");
+    check(!app.alerts().empty() && app.alerts()[0].informativeText == "A password was not remembered",
+          "with the bundle's text for the message key");
+    check(platform::CFPreferencesCopyValue(std::string(kPrinter) + "com.kelvarion.qrn.printsettings.UserNameReference",
+                                           kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                                           kCFPreferencesCurrentHost) == "alice",
+          "the other values are stored");
+    platform::PrintSession noPrinter;  // no key for any value
+    panel.SetCurrentPrinterString(&noPrinter);
+    check(panel.SetValueToPreference() == 1, "any other failed store still answers failure");
+    for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    std::fflush(stderr);
+    std::_Exit(problems.empty() ? 0 : 1);
+  };
+  EXPECT_EXIT(scenario(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(BaseControl, EventsRunTheFourStepsInOrderThenReadTheView) {

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "ControlsTestSupport.h"
 #include "FeaturesCopyProbe.h"
 #include "PDEClassLibAccount.h"
 #include "Preferences/Preferences.h"
 #include "TestPPD.h"
+#include "Toolkit/Application.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/Window.h"
 
@@ -48,6 +50,23 @@ TEST(Coexistence, BothCopiesLiveInOneProcessWithTheirOwnClasses) {
   static constexpr const CtrlID* list[] = {&tag, nullptr};
   control.HideControlConstrains(list);
   EXPECT_TRUE(view->isHidden());
+}
+
+// In a process of its own: the notice is once per process.
+TEST(Coexistence, TheUserIsToldOnceThatAPasswordWasNotRememberedWhicheverPlugInFails) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto scenario = [] {
+    const platform::Bundle* bundle = ControlsTestBundle();
+    auto& app = platform::Application::shared();
+    app.clearRecords();
+    FeaturesTellPasswordNotRemembered(bundle);
+    TellPasswordNotRemembered(bundle, std::nullopt);
+    TellPasswordNotRemembered(bundle, std::nullopt);
+    std::fprintf(stderr, "%zu alerts\n", app.alerts().size());
+    std::fflush(stderr);
+    std::_Exit(app.alerts().size() == 1 ? 0 : 1);
+  };
+  EXPECT_EXIT(scenario(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -23,4 +23,8 @@ std::vector<std::string> FeaturesConvertedEntries(ppd_file_t* ppd, const std::ve
 
 std::string FeaturesBaseControlTypeName() { return typeid(BaseControlMNFeatures).name(); }
 
+void FeaturesTellPasswordNotRemembered(const platform::Bundle* bundle) {
+  TellPasswordNotRemembered(bundle, std::nullopt);
+}
+
 }  // namespace pde::test

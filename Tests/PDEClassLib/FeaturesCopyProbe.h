@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Bundle;
+}
+
 namespace pde::test {
 
 // The constraint multimap the Features copy builds for the keywords, as
@@ -14,5 +18,7 @@ namespace pde::test {
 std::vector<std::string> FeaturesConvertedEntries(ppd_file_t* ppd, const std::vector<std::string>& keywords);
 // The Features copy's base control type name.
 std::string FeaturesBaseControlTypeName();
+// The Features copy telling its user that a password was not remembered.
+void FeaturesTellPasswordNotRemembered(const platform::Bundle* bundle);
 
 }  // namespace pde::test

@@ -10,6 +10,7 @@
 #include "Preferences/Preferences.h"
 #include "PrintSessionHelpers.h"
 #include "QSPKeySetting.h"
+#include "RememberedPassword.h"
 #include "TicketValueEncoding.h"
 #include "TicketWriter.h"
 #include "Toolkit/Control.h"
@@ -152,12 +153,15 @@ bool BaseControlMN::SetValueToPreference() {
   std::string text(buffer.data());
 
   if (IsPasswordControl()) {
-    // Passwords go to the protected store only, never to a preference file.
-    const auto status = platform::StoreCredential(*key, text, kCFPreferencesAnyApplication, userNameinPreference,
-                                                  kCFPreferencesCurrentHost);
+    // Passwords go to the protected stores only, never to a preference file.
+    const platform::Bundle* bundle = ctrlParentPanelPtr->GetPDEBundleRef();
+    const bool stored = StoreRememberedPassword(*key, text, userNameinPreference, bundle);
     platform::WipeSecret(text);
     std::fill(buffer.begin(), buffer.end(), '\0');
-    return status == platform::CredentialStatus::Ok;
+    // Not remembering a password must not stop the job: the user is told
+    // (once) and types it again next time.
+    if (!stored) TellPasswordNotRemembered(bundle, LocalizeTableName);
+    return stored;
   }
   if (!platform::CFPreferencesSetValue(*key, text, kCFPreferencesAnyApplication, userNameinPreference,
                                        kCFPreferencesCurrentHost)) {
@@ -175,11 +179,7 @@ bool BaseControlMN::GetValueFromPreference() {
 
   std::optional<std::string> text;
   if (IsPasswordControl()) {
-    std::string secret;
-    if (platform::LookupCredential(*key, &secret, kCFPreferencesAnyApplication, userNameinPreference,
-                                   kCFPreferencesCurrentHost) == platform::CredentialStatus::Ok) {
-      text = std::move(secret);
-    }
+    text = LookupRememberedPassword(*key, userNameinPreference, ctrlParentPanelPtr->GetPDEBundleRef());
   }
   if (!text) {
     text = platform::CFPreferencesCopyValue(*key, kCFPreferencesAnyApplication, userNameinPreference,

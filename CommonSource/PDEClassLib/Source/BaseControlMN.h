@@ -162,6 +162,10 @@ class BaseControlMN {
   const CtrlAccessInfo* GetAccessInfo() const { return ctrlDataAccessInfoPtr; }
   const std::string& GetPreferenceUser() const { return userNameinPreference; }
   const std::optional<std::string>& GetLocalizeTableName() const { return LocalizeTableName; }
+  // Whether the access record has the password type: the value is
+  // remembered in a protected store (RememberedPassword.h), never in the
+  // preference files.
+  bool IsPasswordControl() const;
   std::int32_t GetConstrainCount() const { return ctrlConstrainCount; }
   std::int32_t GetHideCount() const { return ctrlHideCount; }
   std::int32_t GetCtrlInWhichGroup() const { return ctrlInWhichGroup; }
@@ -174,7 +178,6 @@ class BaseControlMN {
   // The control's preference key (printer identifier + preference name),
   // or nothing without access info, preference name, panel or printer.
   std::optional<std::string> PreferenceKey() const;
-  bool IsPasswordControl() const;
   // Sends op to every control of the list found in the panel.
   template <class Op>
   void ForEachListedControl(CtrlIDList list, Op&& op);

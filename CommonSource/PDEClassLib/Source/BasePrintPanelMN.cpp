@@ -242,10 +242,12 @@ bool BasePrintPanelMN::GetValueFromPreset() {
 int BasePrintPanelMN::SetValueToPreference() {
   // Every store is attempted, and any failure is reported: the callers
   // refuse to print on a non-zero answer, so a lost preference must not be
-  // hidden behind a later control's success.
+  // hidden behind a later control's success. A password that could not be
+  // remembered is the exception: the control has told the user, and the
+  // job goes on without it being kept.
   int result = 0;
   ForEachControl([&](BaseControlMN& c) {
-    if (!c.SetValueToPreference()) result = 1;
+    if (!c.SetValueToPreference() && !c.IsPasswordControl()) result = 1;
   });
   ForEachWindowUntilNonZero([&](BasePrintPanelMN& w) {
     const int windowResult = w.SetValueToPreference();

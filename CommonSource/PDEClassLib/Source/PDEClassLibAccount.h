@@ -24,6 +24,7 @@
 #include "TextEditFormatterMN.h"
 #include "VersionStringSTextMN.h"
 #include "LocalizedText.h"
+#include "RememberedPassword.h"
 #include "PPDCtrlLayout.h"
 #include "BasePrintPanelMN.h"
 #include "CQuickXPPD.h"
@@ -54,6 +55,10 @@ using pde::account::kNoTranslation;
 using pde::account::kStringTooLong;
 using pde::account::LocalizedText;
 using pde::account::RunLocalizedAlert;
+using pde::account::kPasswordNotRememberedMessageKey;
+using pde::account::LookupRememberedPassword;
+using pde::account::StoreRememberedPassword;
+using pde::account::TellPasswordNotRemembered;
 using pde::account::kInstallableConstrained;
 using pde::account::PreferenceBuffer;
 using pde::account::TicketBuffer;

@@ -28,6 +28,7 @@
 #include "TextEditCtrlMN.h"
 #include "TextEditFormatterMN.h"
 #include "LocalizedText.h"
+#include "RememberedPassword.h"
 #include "PPDCtrlLayout.h"
 #include "BasePrintPanelMN.h"
 #include "CQuickXPPD.h"
@@ -62,6 +63,10 @@ using pde::features::kNoTranslation;
 using pde::features::kStringTooLong;
 using pde::features::LocalizedText;
 using pde::features::RunLocalizedAlert;
+using pde::features::kPasswordNotRememberedMessageKey;
+using pde::features::LookupRememberedPassword;
+using pde::features::StoreRememberedPassword;
+using pde::features::TellPasswordNotRemembered;
 using pde::features::PreferenceBuffer;
 using pde::features::TicketBuffer;
 using pde::features::ViewArray;
