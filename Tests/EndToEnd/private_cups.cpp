@@ -1,6 +1,5 @@
 #include "private_cups.h"
 
-#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -19,21 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kSystemServerBin[] = "/usr/lib/cups";
-
-int FreeLoopbackPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address = {};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  int port = 0;
-  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-    port = ntohs(address.sin_port);
-  }
-  close(fd);
-  return port;
-}
 
 bool SocketAccepts(const std::string& path) {
   const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -76,6 +60,8 @@ std::string PrivateCups::Start(const std::vector<std::string>& filters) {
     chmod(target.c_str(), 0755);
   }
 
+  // Only a local socket of the scheduler's own folder: a TCP port would be
+  // shared with whatever else runs on the machine, other test runs included.
   socket_ = root_ + "/run/cups.sock";
   Write(root_ + "/etc/cups-files.conf",
         "ServerRoot " + root_ + "/etc\nServerBin " + root_ + "/serverbin\nRequestRoot " + root_ +
@@ -84,8 +70,7 @@ std::string PrivateCups::Start(const std::vector<std::string>& filters) {
             "/log/access_log\nPageLog " + root_ +
             "/log/page_log\nUser lp\nGroup lp\nSystemGroup root lpadmin\nFileDevice Yes\n");
   Write(root_ + "/etc/cupsd.conf",
-        "LogLevel debug\nListen 127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "\nListen " +
-            socket_ +
+        "LogLevel debug\nListen " + socket_ +
             "\nBrowsing No\nWebInterface No\n<Location />\n  Order allow,deny\n  Allow "
             "127.0.0.1\n</Location>\n");
 

@@ -1,6 +1,6 @@
 // A private CUPS scheduler for end-to-end tests: its own configuration,
-// spool and log folders under a temporary folder, listening on loopback and
-// a local socket, with the built filter in its own filter folder. Runs
+// spool and log folders under a temporary folder, listening only on a local
+// socket there (no TCP port), with the built filter in its own filter folder. Runs
 // commands against it and stops it when destroyed.
 #pragma once
 

@@ -8,6 +8,7 @@
 
 #include "PDEClassLibFeatures.h"
 #include "TestPPD.h"
+#include "TestSupport.h"
 #include "XppdTestSupport.h"
 
 namespace pde::test {
@@ -102,17 +103,16 @@ TEST_F(XppdQuery, TranslationsOfAPPDWithoutEncodingLineArriveInUTF8) {
   while (std::getline(fixture, line)) {
     if (line.rfind("*LanguageEncoding:", 0) != 0) text += line + "\n";
   }
-  const auto folder = std::filesystem::temp_directory_path() / "xppd-no-encoding";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "plain.ppd", std::ios::binary) << text;
-  const PPDHandle plain = OpenPPD(folder / "plain.ppd");
+  // A folder of this run alone: suites of other checkouts may run at once.
+  platform::test::TemporaryFolder folder;
+  std::ofstream(folder.path() / "plain.ppd", std::ios::binary) << text;
+  const PPDHandle plain = OpenPPD(folder.path() / "plain.ppd");
   ASSERT_EQ(plain->lang_encoding, nullptr);
 
   PPDChoiceList optA;
   EXPECT_TRUE(InitializeValueFromPPD(plain.get(), &map, &optA, "OptA"));
   ASSERT_EQ(optA.size(), 3u);
   EXPECT_EQ(optA[2][2], "Wh\xC3\xA9");
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(XppdQuery, ChoiceListOfAnUnknownOptionAddsNothing) {
