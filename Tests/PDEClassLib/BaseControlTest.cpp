@@ -306,7 +306,7 @@ TEST_F(ControlOnPanel, WithoutAKeyringPasswordsAreNotRememberedAndPrintingGoesOn
                                              "com.kelvarion.qrn.printsettings.MailboxPasswordReference"};
   static constexpr CtrlAccessInfo plain = {kValueTypeString, kValueTypeString, kKey,
                                            "com.kelvarion.qrn.printsettings.UserNameReference"};
-  auto scenario = [&] {
+  auto run = [&] {
     platform::test::TemporaryFolder nowhere;
     platform::test::ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (nowhere.path() / "bus").string());
     platform::test::ScopedEnvironment noDisplay("DISPLAY", std::nullopt);
@@ -337,6 +337,13 @@ TEST_F(ControlOnPanel, WithoutAKeyringPasswordsAreNotRememberedAndPrintingGoesOn
     platform::PrintSession noPrinter;  // no key for any value
     panel.SetCurrentPrinterString(&noPrinter);
     check(panel.SetValueToPreference() == 1, "any other failed store still answers failure");
+    return problems;
+  };
+  auto scenario = [&] {
+    const std::vector<std::string> problems = run();
+    // The process ends without unwinding: remove the fixture's folders here.
+    std::filesystem::remove_all(folders.currentUserRoot());
+    std::filesystem::remove_all(folders.anyUserFolder());
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     std::fflush(stderr);
     std::_Exit(problems.empty() ? 0 : 1);
