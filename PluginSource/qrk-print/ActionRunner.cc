@@ -137,6 +137,12 @@ bool ActionRunner::onModalWindow(platform::Window& window) {
   if (next_ >= actions_.size() || actions_[next_].kind == ActionKind::Print ||
       actions_[next_].kind == ActionKind::Cancel) {
     if (printing_ && next_ >= actions_.size()) {
+      // A notice with one button asks nothing: it is acknowledged, kept for
+      // the user, and printing goes on.
+      if (window.alert() && window.alert()->buttonTitles().size() == 1) {
+        notices_.push_back(window.alert()->messageText());
+        return platform::user::ClickButton(window, platform::kAlertFirstButtonReturn);
+      }
       if (!stoppedBy_) stoppedBy_ = WindowName(window);
       Button* cancel = CancelButton(*window.contentView());
       return cancel && cancel->performClick();

@@ -9,7 +9,9 @@
 //
 // After Print, windows that printing opens take the remaining actions; one
 // that opens with no action left is closed as its Cancel button would close
-// it, and the runner remembers it as the window that stopped the job.
+// it, and the runner remembers it as the window that stopped the job. An
+// alert with a single button is only a notice: it is acknowledged and kept
+// for the user, and printing goes on.
 #pragma once
 
 #include <cstddef>
@@ -43,6 +45,8 @@ class ActionRunner {
   void checkAllUsed();
   // The window printing opened with no action left, if any.
   const std::optional<std::string>& stoppedBy() const { return stoppedBy_; }
+  // Notices that printing showed and nobody answered.
+  const std::vector<std::string>& notices() const { return notices_; }
   // Lines the help button produced for the dialog's own help.
   const std::vector<std::string>& helpNotes() const { return helpNotes_; }
 
@@ -61,6 +65,7 @@ class ActionRunner {
   std::vector<std::string> errors_;
   std::optional<std::string> stoppedBy_;
   std::vector<std::string> helpNotes_;
+  std::vector<std::string> notices_;
 };
 
 // How a window is named in messages: its title, else its outlet name, else

@@ -135,6 +135,11 @@ TEST_F(PrintCommandTest, AWindowThatPrintingOpensTakesTheActionsAfterPrint) {
   run = Print({"--ppd", kHostPPD.string(), "--options"}, "print\nset 21 \"1234\"\nclick 22\n", flag);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Options(run.out).at(kTestPanel + ".secret"), "1234");
+
+  // A notice asks nothing: it is acknowledged and printing goes on.
+  run = Print({"--ppd", kHostPPD.string(), "--options"}, "", "QRK_TEST_PANEL_FLAGS=" + kTestPanel + ".notice-at-print");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("notice: Just so you know"), std::string::npos) << run.err;
 }
 
 TEST_F(PrintCommandTest, OutputIsWhatTheFilterWritesForTheJob) {

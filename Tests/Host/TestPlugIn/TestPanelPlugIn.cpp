@@ -10,7 +10,8 @@
 // (tag 22) and Cancel (tag 23); OK keeps the field's text under
 // "<bundle id>.secret". Button 3 shows an alert with OK and Cancel, whose
 // answer goes to "<bundle id>.answer". With the flag "ask-at-print" set,
-// shouldPrint opens the Setup window and prints only after its OK.
+// shouldPrint opens the Setup window and prints only after its OK; with
+// "notice-at-print", it shows a one-button notice and prints.
 #include <cups/ppd.h>
 
 #include <cstdlib>
@@ -72,6 +73,11 @@ class TestPanel : public platform::PDEPanel {
   bool shouldPrint() override {
     Record("shouldPrint");
     if (Has("ask-at-print") && !RunSetup()) return false;
+    if (Has("notice-at-print")) {
+      platform::Alert notice;
+      notice.setMessageText("Just so you know");
+      notice.runModal();
+    }
     return !Has("refuse-print");
   }
   void PPDOptionKeyValueDidChange(std::string_view option, std::string_view choice) override {
