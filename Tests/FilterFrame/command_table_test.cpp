@@ -55,6 +55,25 @@ TEST(BuildPrintComand, NeverWritesPastTheRowBuffer) {
   EXPECT_EQ(BuildPrintComand("name=%s", Params(params), roomy, sizeof roomy), 305);
 }
 
+// A text must never end its PJL string or line early, nor begin a new job:
+// quotes, line ends and other control bytes become blanks; tabs stay.
+TEST(BuildPrintComand, TextsCannotEndTheirStringOrLine) {
+  struct Case {
+    const char* text;
+    std::string expected;
+  } cases[] = {
+      {"Q3\"\r\n@PJL COMMENT x", "@PJL SET JOBNAME=\"Q3   @PJL COMMENT x\"\r\n"},
+      {"a\x1b%-12345X@PJL", "@PJL SET JOBNAME=\"a %-12345X@PJL\"\r\n"},
+      {"\x01\x1f\x7f", "@PJL SET JOBNAME=\"   \"\r\n"},
+      {"tab\there \xe9", "@PJL SET JOBNAME=\"tab\there \xe9\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    const void* const params[] = {&CTRLSym_DOUBLE, c.text, &CTRLSym_DOUBLE, &CTRLSym_CR,
+                                  &CTRLSym_LF};
+    EXPECT_EQ(Build("@PJL SET JOBNAME=%c%s%c%c%c", Params(params)), c.expected) << c.text;
+  }
+}
+
 TEST(ConditionCompare, AllItemsMustHold) {
   const int32_t two = 2, three = 3;
   const char set[] = "x";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -116,6 +117,39 @@ TEST(JobFilterHeader, JobNames) {
       {"255-byte user name is too long", "",
        ClientRows("UnknownUser") + AttrCRLF("JOAU", "UnknownUser"), longUser + "u"},
   });
+}
+
+// Titles come from document names and mail subjects, text values from the
+// dialog: none of them may add a PJL command or end a row early.
+TEST(JobFilterHeader, TextsCannotAddPJLCommands) {
+  const std::string injected = "Q3\"\n@PJL COMMENT x";
+  const std::string flat = "Q3  @PJL COMMENT x";
+  const std::string options = Opt("PrintTypeProductTypeTicketKey", "3") +
+                              Opt("PrintTypeTicketKey", "3") + Opt("DocumentNameTypeTicketKey", "2") +
+                              Opt("DocumentNameTicketKey", "x\"\r\n@PJL y") +
+                              Opt("PrintTypeUserNameTicketKey", "bob\r\n@PJL x") +
+                              Opt("JBAManageTypeListTicketKey", "2") +
+                              Opt("JBAUserSettingRadioBtnTicket", "1") +
+                              Opt("JBAUserIDTextEditTicket", "id\"\x1b%-12345X");
+  const FilterRun run = RunJob(options, "alice", injected);
+  EXPECT_EQ(run.status, 0);
+  const std::string header = run.out.substr(0, run.out.find(kEnterLanguage));
+  EXPECT_NE(header.find("@PJL SET USERNAME=\"bob  @PJL x\"\r\n"), std::string::npos) << header;
+  EXPECT_NE(header.find("@PJL SET JOBNAME=\"x   @PJL y\"\r\n"), std::string::npos) << header;
+  EXPECT_NE(header.find(AttrCRLF("ACNA", flat)), std::string::npos) << header;
+  // Every row is one line of the form @PJL ..., with its quotes paired, and
+  // the only ESC is the job start's.
+  EXPECT_EQ(header.find('\x1b', 1), std::string::npos) << header;
+  size_t at = kJobStart.size();
+  while (at < header.size()) {
+    const size_t end = header.find('\n', at);
+    ASSERT_NE(end, std::string::npos) << header.substr(at);
+    const std::string row = header.substr(at, end - at);
+    EXPECT_EQ(row.rfind("@PJL SET ", 0), 0u) << row;
+    EXPECT_EQ(std::count(row.begin(), row.end(), '"') % 2, 0) << row;
+    EXPECT_EQ(row.find('\r'), row.back() == '\r' ? row.size() - 1 : std::string::npos) << row;
+    at = end + 1;
+  }
 }
 
 TEST(JobFilterHeader, Accounting) {
@@ -294,10 +328,11 @@ TEST(JobFilterStream, InputFromStandardInputOrFile) {
   std::remove(file.c_str());
 }
 
-TEST(JobFilterStream, MissingInputFileStopsTheJob) {
+// No job start reaches the printer without a job behind it.
+TEST(JobFilterStream, MissingInputFileStopsTheJobBeforeTheHeader) {
   const FilterRun run = RunFilter({"1", "alice", "Report", "1", "", "/nonexistent/job.ps"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, Header());
+  EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err.rfind("ERROR: ", 0), 0u) << run.err;
   EXPECT_NE(run.err.find("/nonexistent/job.ps"), std::string::npos) << run.err;
 }

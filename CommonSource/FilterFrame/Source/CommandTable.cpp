@@ -12,6 +12,15 @@ namespace {
 // The longest row: a template of some 60 bytes around one 255-byte text.
 constexpr size_t kRowBufferSize = 1024;
 
+// A byte of a text value as it may stand in a PJL string: the double
+// quote would end the string, CR and LF the line, and ESC could begin a
+// new job (the universal exit); these and the other control bytes but tab
+// become blanks, so the row stays one well-formed line of the same length.
+char PJLTextByte(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return (code < 0x20 && byte != '\t') || code == 0x7F || byte == '"' ? ' ' : byte;
+}
+
 const CtrlSym* FindCtrlSym(const char* symbol) {
   for (const CtrlSym& entry : ctrlSymTalbe) {
     if (symbol[0] == entry.symbol[0] && symbol[1] == entry.symbol[1]) return &entry;
@@ -74,7 +83,7 @@ int getCtrlSym(const char* symbol, const void* parameter, char* out, size_t size
       const char* text = static_cast<const char*>(parameter);
       const size_t length = std::strlen(text);
       if (length >= size) return 0;
-      std::memcpy(out, text, length + 1);
+      for (size_t i = 0; i <= length; ++i) out[i] = i < length ? PJLTextByte(text[i]) : '\0';
       return static_cast<int>(length);
     }
   }

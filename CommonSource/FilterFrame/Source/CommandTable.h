@@ -61,7 +61,10 @@ const char* GetNextCtrlSym(const char* text);
 int IsCtrlSym(const char* symbol);
 // Writes the expansion of one parameter into `out` (room for `size` bytes)
 // and answers its length: 0 for an empty text, a NUL byte, an unknown symbol,
-// or an expansion that does not fit.
+// or an expansion that does not fit. A text (%s) comes from the job's title
+// and options and must never end the PJL string or line it stands in, nor
+// start a new job: each control byte other than tab (CR, LF and ESC among
+// them) and each double quote is written as a blank.
 int getCtrlSym(const char* symbol, const void* parameter, char* out, size_t size);
 
 // Expands `format` into `out` (NUL-terminated, `size` bytes) and answers the

@@ -44,12 +44,17 @@ void EnlargeOutputPipe() {
   }
 }
 
+}  // namespace
+
 int OpenJobInput(int argumentCount, char* const* arguments) {
   if (argumentCount == 6) return STDIN_FILENO;
-  return ::open(arguments[6], O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(arguments[6], O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    std::fprintf(stderr, "ERROR: cannot open the job file \"%s\": %s\n", arguments[6],
+                 std::strerror(errno));
+  }
+  return fd;
 }
-
-}  // namespace
 
 void InializeDescriptionTable() {
   SpecialPageInializeDescriptionTable();
@@ -83,13 +88,7 @@ void OutputPSCommandFromFilter(int code, int pageCounter) {
   FeaturesOutputPSCommandFromFilter(code);
 }
 
-bool OutputPSStream(int argumentCount, char* const* arguments) {
-  const int fd = OpenJobInput(argumentCount, arguments);
-  if (fd < 0) {
-    std::fprintf(stderr, "ERROR: cannot open the job file \"%s\": %s\n", arguments[6],
-                 std::strerror(errno));
-    return false;
-  }
+bool OutputPSStream(int fd) {
   EnlargeOutputPipe();
   const bool copied = CopyPostScript(fd, JobOutput(), OutputPSCommandFromFilter);
   const int readError = errno;
@@ -121,6 +120,10 @@ int FilterMain(int argumentCount, char** arguments) {
                  argumentCount > 0 ? arguments[0] : "jobfilter");
     return 1;
   }
+  // The input first: a printer must never get a job start with no job
+  // behind it, so a job file that cannot be opened writes nothing at all.
+  const int input = OpenJobInput(argumentCount, arguments);
+  if (input < 0) return 1;
   StartJob(arguments);
 
   // The client's own address, for jobs whose settings carry none.
@@ -131,7 +134,7 @@ int FilterMain(int argumentCount, char** arguments) {
   // The job header, then the PostScript with its insertions.
   GetTicketFromPDE(arguments);
   OutputQPJLCommand(arguments);
-  bool ok = OutputPSStream(argumentCount, arguments);
+  bool ok = OutputPSStream(input);
   if (!JobOutput().Flush() || JobOutput().Failed()) {
     std::fprintf(stderr, "ERROR: cannot write the job: %s\n",
                  std::strerror(JobOutput().LastError()));

@@ -15,7 +15,12 @@ int GetTicketFromPDE(char* const* arguments);
 // The job header: special pages, job start line, attribute rows, language.
 void OutputQPJLCommand(char* const* arguments);
 void OutputQPJLCommandFromFilter(char* const* arguments);
-// Copies the PostScript with its insertions; false when the input cannot be
-// opened or read, or the output cannot be written.
-bool OutputPSStream(int argumentCount, char* const* arguments);
+// Opens the job's input: standard input with exactly six arguments, else
+// the file named by argument 6. Answers -1, with an ERROR line on standard
+// error, when the file cannot be opened.
+int OpenJobInput(int argumentCount, char* const* arguments);
+// Copies the PostScript from `input` (as OpenJobInput answered) with its
+// insertions and closes it; false when it cannot be read or the output
+// cannot be written.
+bool OutputPSStream(int input);
 void OutputPSCommandFromFilter(int code, int pageCounter);
