@@ -153,6 +153,19 @@ TEST(JobFilterWatermark, ImageAtPageEnd) {
   }
 }
 
+// Embedded EPS files bring "%%EndSetup" lines of their own: the image is
+// written once, at the first, and drawn with what was loaded.
+TEST(JobFilterWatermark, ImageDataOncePerJob) {
+  const ScratchDir dir;
+  const std::string image = dir.File("dot.ppm", Ppm(1, 1, std::string("\x10\x20\x30", 3)));
+  const std::string job = "%%BeginProlog\n%%EndSetup\nbp\n%%EndSetup\n%%EndSetup\nep\n";
+  const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")}, job);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + kProcset + ImageData(1, 1, "102030\n") +
+                                      "%%EndSetup\nbp\n%%EndSetup\n%%EndSetup\n" +
+                                      ImageDrawing(1, 1, "256.00 421.00") + "ep\n\x04");
+}
+
 TEST(JobFilterWatermark, ImageAtPageBeginWithLongData) {
   const ScratchDir dir;
   // 14 x 2 pixels: 168 digits, broken after every 80 across the rows.

@@ -29,6 +29,7 @@ struct WriterState {
   bool textProcset = true, textPageBegin = true, textPageEnd = true, textPageEndLong = true;
   bool imageProcset = true, imageDrawBegin = true, imagePageBegin = true, imageDrawEnd = true;
   WatermarkImage image;
+  bool imageTried = false;  // the image is decoded at most once per job
   bool imageLoaded = false;
   int hexColumn = 0;
 };
@@ -171,7 +172,12 @@ void ImageWatermark(int code, int pageCounter) {
       Once(state.imageProcset, WriteProcset);
       break;
     case kEndSetup:
-      LoadImage();
+      // Jobs that embed EPS files carry a "%%EndSetup" line for each; the
+      // image data is written at the first, and later pages draw with it.
+      if (!state.imageTried) {
+        state.imageTried = true;
+        LoadImage();
+      }
       break;
     case kBeginPage:
       if (W.Options == kAtPageBegin && state.imageLoaded) {
