@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "FilterFrame.h"
 #include "JobOptions.h"
 
 namespace {
@@ -64,6 +65,41 @@ TEST(JobOptions, MatchesThePrintSystemOnRandomStrings) {
     for (int i = 0; i < length; ++i) text += alphabet[random() % (sizeof alphabet - 1)];
     ASSERT_EQ(WithFilter(text), WithCups(text)) << "<" << text << ">";
   }
+}
+
+// Many options, with names that differ only in case and repeated names far
+// apart: the lookup index must find each, keep the first spelling and the
+// last value, as the print system does.
+TEST(JobOptions, ManyOptionsMatchThePrintSystem) {
+  std::mt19937 random(11);
+  std::string text;
+  for (int i = 0; i < 20000; ++i) {
+    const int n = static_cast<int>(random() % 12000);
+    text += (random() % 2 ? "Key" : "kEY") + std::to_string(n) + "=v" + std::to_string(i) + " ";
+  }
+  const Options expected = WithCups(text);
+  ASSERT_GT(expected.size(), 8000u);
+  EXPECT_EQ(WithFilter(text), expected);
+  const JobOptions options(text.c_str());
+  for (const auto& [name, value] : expected) ASSERT_STREQ(options.Get(name), value.c_str()) << name;
+  EXPECT_EQ(options.Get("key12000"), nullptr);
+}
+
+// Every reader table of a job reads from one parse of the option string.
+TEST(JobOptions, ParsedOncePerJob) {
+  std::string options = "number-up=2 ParsedOncePerJob=1";
+  for (int i = 0; i < 100; ++i) options += " com.example.k" + std::to_string(i) + "=" + std::to_string(i);
+  char* arguments[] = {const_cast<char*>("jobfilter"), const_cast<char*>("1"),
+                       const_cast<char*>("alice"),     const_cast<char*>("Report"),
+                       const_cast<char*>("1"),         options.data(),
+                       nullptr};
+  const int before = JobOptions::ParseCount();
+  StartJob(arguments);
+  GetTicketFromPDE(arguments);
+  EXPECT_EQ(JobOptions::ParseCount() - before, 1);
+  EXPECT_STREQ(ParsedJobOptions(options.c_str()).Get("COM.EXAMPLE.K42"), "42");
+  EXPECT_EQ(JobOptions::ParseCount() - before, 1);
+  EXPECT_EQ(ParsedJobOptions("other=1").Get("com.example.k42"), nullptr);
 }
 
 }  // namespace

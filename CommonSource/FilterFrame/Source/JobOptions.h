@@ -7,8 +7,13 @@
 // The filter keeps its own parser so that it need not load the print
 // system's client library (with its network and security libraries) just
 // to split a string; the tests hold it to that library's results.
+//
+// Parsing and every lookup take time linear in the string: an option
+// string near the argument limit (tens of thousands of options) costs no
+// more than copying it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,10 +26,32 @@ class JobOptions {
   // The value of option `name`, or nullptr when the options do not hold it.
   const char* Get(std::string_view name) const;
 
-  const std::vector<std::pair<std::string, std::string>>& All() const { return options_; }
+  // Every option once, under the name it first had, with its last value.
+  std::vector<std::pair<std::string, std::string>> All() const;
+
+  // How many option strings this process has parsed (tests).
+  static int ParseCount();
 
  private:
-  void Add(std::string name, std::string value);
+  struct Entry {
+    uint32_t name, nameLength, value;  // offsets into text_; values end with NUL
+  };
 
-  std::vector<std::pair<std::string, std::string>> options_;
+  void Add(std::string_view name, std::string_view value);
+  std::string_view NameOf(const Entry& entry) const {
+    return {text_.data() + entry.name, entry.nameLength};
+  }
+  // The slot of `name` in the hash index: its entry's, or the empty one
+  // where it belongs.
+  size_t Slot(std::string_view name) const;
+  void GrowIndex();
+
+  std::string text_;             // names and NUL-terminated values, one after the other
+  std::vector<Entry> entries_;   // in order of first appearance
+  std::vector<uint32_t> index_;  // open addressing: entry number + 1, 0 for empty
 };
+
+// The options of `optionString`, parsed at the first call and kept while
+// later calls pass the same string: every reader table of a job shares one
+// parse. A null string reads as no options.
+const JobOptions& ParsedJobOptions(const char* optionString);

@@ -122,10 +122,8 @@ void InvalidateStdUserName() {
 
 void InvalidateStdDocumentNameForProductType(char* const* arguments) {
   int32_t productType = -1;
-  {
-    const JobOptions options(arguments != nullptr ? arguments[5] : nullptr);
-    GetTicketInteger(options, PrintTypeProductTypeTicketKey, &productType, sizeof productType);
-  }
+  GetTicketInteger(ParsedJobOptions(arguments != nullptr ? arguments[5] : nullptr),
+                   PrintTypeProductTypeTicketKey, &productType, sizeof productType);
   if (productType == -1) return;  // no product: the title stays whole, no stored-job name
 
   size_t limit = 24;

@@ -68,7 +68,7 @@ int CheckTicketKey(const JobOptions& options, const char* key, void* destination
 }
 
 int GetTicketFromArray(char* const* arguments, const TicketDataRow* table, int count) {
-  const JobOptions options(arguments != nullptr ? arguments[5] : nullptr);
+  const JobOptions& options = ParsedJobOptions(arguments != nullptr ? arguments[5] : nullptr);
   for (int i = 0; i < count; ++i) {
     table[i].reader(options, table[i].key, table[i].destination, table[i].size);
   }

@@ -32,7 +32,8 @@ int GetNumberUpTicketString(const JobOptions& options, const char* key, void* de
 // Presence flag: 0 when the key is present, 1 when absent.
 int CheckTicketKey(const JobOptions& options, const char* key, void* destination, int32_t size);
 
-// Reads every row of `table` from the options in `arguments[5]`.
+// Reads every row of `table` from the options in `arguments[5]`, parsed
+// once for all tables of the job (ParsedJobOptions).
 int GetTicketFromArray(char* const* arguments, const TicketDataRow* table, int count);
 
 template <int N>
