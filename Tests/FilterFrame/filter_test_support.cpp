@@ -34,13 +34,18 @@ std::string ReadAll(int fd) {
 }  // namespace
 
 FilterRun RunFilter(const std::vector<std::string>& arguments, const std::string& input) {
+  return RunProgram(JOBFILTER_PATH, arguments, input);
+}
+
+FilterRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& input) {
   const int in = MemoryFile(input);
   const int err = MemoryFile("");
   int out[2];
   if (pipe(out) != 0) std::abort();
 
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(JOBFILTER_PATH));
+  argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
@@ -50,7 +55,7 @@ FilterRun RunFilter(const std::vector<std::string>& arguments, const std::string
     dup2(out[1], STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
     close(out[0]);
-    execv(JOBFILTER_PATH, argv.data());
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   close(out[1]);

@@ -38,3 +38,5 @@ std::string AfterHeader(const std::string& output);
 
 // `arguments` are argv[1...]; `input` is given as standard input.
 FilterRun RunFilter(const std::vector<std::string>& arguments, const std::string& input = {});
+FilterRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& input = {});

@@ -204,6 +204,36 @@ TEST(JobFilterWatermark, UnreadableImageDrawsNothing) {
   }
 }
 
+// A small file declaring a huge image is refused from its header, before
+// the image library allocates for it; so are files that are no regular
+// files, which could block the job.
+TEST(JobFilterWatermark, DecoderRefusesDeclaredHugeImagesBeforeDecoding) {
+  const ScratchDir dir;
+  const std::string decoder = fs::path(JOBFILTER_PATH).parent_path() / "jobfilter-image";
+  const std::string fifo = dir.Path() + "/fifo.ppm";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string file;
+    std::string reason;
+  } cases[] = {
+      {dir.File("huge.ppm", "P6\n30000 30000\n255\n" + std::string(1000, 'x')),
+       "declares 30000 x 30000 pixels"},
+      {dir.File("huge.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30", 24) +
+                                std::string(1000, '\0')),
+       "declares 30000 x 30000 pixels"},
+      {fifo, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    const FilterRun run = RunProgram(decoder, {c.file});
+    EXPECT_EQ(run.status, 1) << c.file;
+    EXPECT_EQ(run.out, "") << c.file;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.file << ": " << run.err;
+  }
+  // An ordinary image is still read.
+  const std::string dot = dir.File("dot.ppm", Ppm(1, 1, std::string("\x10\x20\x30", 3)));
+  EXPECT_EQ(RunProgram(decoder, {dot}).status, 0);
+}
+
 TEST(JobFilterWatermark, RandomSettingsNeverBreakTheJob) {
   const ScratchDir dir;
   const std::string image = dir.File("dot.ppm", Ppm(1, 1, std::string("\x10\x20\x30", 3)));

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,12 @@ std::string WatermarkImageDecoderPath() {
   if (length <= 0) return "jobfilter-image";
   const std::string program(self, static_cast<size_t>(length));
   return program.substr(0, program.rfind('/') + 1) + "jobfilter-image";
+}
+
+void LimitWatermarkImageDecoder() {
+  alarm(kWatermarkImageSeconds);  // survives the exec
+  const rlimit memory{kWatermarkImageDecoderMemory, kWatermarkImageDecoderMemory};
+  ::setrlimit(RLIMIT_AS, &memory);
 }
 
 bool ReadWatermarkImage(const char* path, WatermarkImage& image) {
@@ -32,7 +39,7 @@ bool ReadWatermarkImage(const char* path, WatermarkImage& image) {
   if (child == 0) {
     // Only the decoder's output goes to the pipe; _exit keeps the parent's
     // buffered job output from being flushed a second time.
-    alarm(kWatermarkImageSeconds);  // survives the exec
+    LimitWatermarkImageDecoder();
     if (::dup2(channel[1], STDOUT_FILENO) < 0) _exit(1);
     ::execl(decoder.c_str(), decoder.c_str(), path, static_cast<char*>(nullptr));
     _exit(1);
