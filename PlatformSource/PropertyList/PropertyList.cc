@@ -3,8 +3,11 @@
 
 #include <plist/plist.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "PropertyList/PropertyListLimits.h"
 
 namespace platform {
 namespace {
@@ -13,6 +16,45 @@ struct NodeDeleter {
   void operator()(plist_t node) const { plist_free(node); }
 };
 using Node = std::unique_ptr<void, NodeDeleter>;
+
+// libplist keeps a date as a double (seconds since 2001) but its date
+// accessors pass whole seconds in 32 bits, which hold only 1933 to 2069.
+// The binary form carries the double itself, so dates are read and made
+// through a one-object binary list: "bplist00", 0x33, the big-endian double,
+// the offset table and the trailer.
+constexpr std::size_t kDateListSize = 8 + 9 + 1 + 32;
+
+std::optional<double> DateSecondsOf(plist_t node) {
+  char* bytes = nullptr;
+  std::uint32_t length = 0;
+  plist_to_bin(node, &bytes, &length);
+  std::optional<double> seconds;
+  if (bytes && length >= 17 && static_cast<std::uint8_t>(bytes[8]) == 0x33) {
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits = (bits << 8) | static_cast<std::uint8_t>(bytes[9 + i]);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    seconds = value;
+  }
+  free(bytes);
+  return seconds;
+}
+
+plist_t NewDate(double seconds) {
+  unsigned char list[kDateListSize] = {'b', 'p', 'l', 'i', 's', 't', '0', '0', 0x33};
+  std::uint64_t bits;
+  std::memcpy(&bits, &seconds, sizeof bits);
+  for (int i = 0; i < 8; ++i) list[9 + i] = static_cast<unsigned char>(bits >> (56 - 8 * i));
+  list[17] = 8;  // the offset table: the date is at offset 8
+  unsigned char* trailer = list + 18;
+  trailer[6] = 1;   // offset size
+  trailer[7] = 1;   // reference size
+  trailer[15] = 1;  // one object, the top one (0), table at 17
+  trailer[31] = 17;
+  plist_t node = nullptr;
+  plist_from_bin(reinterpret_cast<const char*>(list), sizeof list, &node);
+  return node;
+}
 
 std::optional<PlistValue> FromNode(plist_t node) {
   switch (plist_get_node_type(node)) {
@@ -47,9 +89,9 @@ std::optional<PlistValue> FromNode(plist_t node) {
       return PlistValue(std::move(value));
     }
     case PLIST_DATE: {
-      std::int32_t sec = 0, usec = 0;
-      plist_get_date_val(node, &sec, &usec);
-      return PlistValue(PlistValue::DateSeconds{sec + usec / 1e6});
+      auto seconds = DateSecondsOf(node);
+      if (!seconds) return std::nullopt;
+      return PlistValue(PlistValue::DateSeconds{*seconds});
     }
     case PLIST_ARRAY: {
       PlistArray items;
@@ -90,8 +132,10 @@ std::optional<PlistValue> FromNode(plist_t node) {
   }
 }
 
-plist_t ToNode(const PlistValue& value) {
+plist_t ToNode(const PlistValue& value, std::size_t depth = 1) {
+  if (depth > kMaxPropertyListDepth) return nullptr;
   struct Visitor {
+    std::size_t depth;
     plist_t operator()(std::monostate) const { return nullptr; }
     plist_t operator()(bool v) const { return plist_new_bool(v ? 1 : 0); }
     plist_t operator()(std::int64_t v) const { return plist_new_uint(static_cast<std::uint64_t>(v)); }
@@ -102,14 +146,11 @@ plist_t ToNode(const PlistValue& value) {
     plist_t operator()(const PlistData& v) const {
       return plist_new_data(reinterpret_cast<const char*>(v.data()), v.size());
     }
-    plist_t operator()(PlistValue::DateSeconds v) const {
-      auto sec = static_cast<std::int32_t>(v.seconds);
-      return plist_new_date(sec, static_cast<std::int32_t>((v.seconds - sec) * 1e6));
-    }
+    plist_t operator()(PlistValue::DateSeconds v) const { return NewDate(v.seconds); }
     plist_t operator()(const PlistArray& v) const {
       plist_t array = plist_new_array();
       for (const auto& item : v) {
-        plist_t child = ToNode(item);
+        plist_t child = ToNode(item, depth + 1);
         if (!child) {
           plist_free(array);
           return nullptr;
@@ -121,7 +162,7 @@ plist_t ToNode(const PlistValue& value) {
     plist_t operator()(const PlistDictionary& v) const {
       plist_t dict = plist_new_dict();
       for (const auto& [key, item] : v) {
-        plist_t child = ToNode(item);
+        plist_t child = ToNode(item, depth + 1);
         if (!child || !IsValidUtf8(key)) {
           plist_free(child);
           plist_free(dict);
@@ -132,7 +173,7 @@ plist_t ToNode(const PlistValue& value) {
       return dict;
     }
   };
-  return std::visit(Visitor{}, value.storage());
+  return std::visit(Visitor{depth}, value.storage());
 }
 
 void SetError(std::string* error, std::string text) {
@@ -175,6 +216,11 @@ bool IsValidUtf8(std::string_view text) {
 std::optional<PlistValue> ParsePropertyList(const std::string& bytes, std::string* error) {
   if (bytes.empty()) {
     SetError(error, "empty file");
+    return std::nullopt;
+  }
+  std::string tooLarge;
+  if (!internal::WithinLimits(bytes, kMaxPropertyListDepth, kMaxPropertyListValues, &tooLarge)) {
+    SetError(error, tooLarge);
     return std::nullopt;
   }
   plist_t raw = nullptr;

@@ -2,6 +2,7 @@
 // tables and preference files) and their reading and writing through libplist.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -19,7 +20,8 @@ using PlistDictionary = std::map<std::string, PlistValue>;
 using PlistData = std::vector<std::uint8_t>;
 
 // One node of a property list. Dates are kept as seconds since the plist
-// reference date so that a file read and written again loses nothing.
+// reference date (2001-01-01) over the whole range of a double, so that a
+// file read and written again loses nothing.
 class PlistValue {
  public:
   struct DateSeconds {
@@ -59,8 +61,16 @@ class PlistValue {
   Storage storage_;
 };
 
+// Bounds that no real property list comes near. Deeper or larger lists are
+// refused before libplist reads them (it recurses once per level, and copies
+// a shared binary object for each reference to it).
+inline constexpr std::size_t kMaxPropertyListDepth = 256;
+inline constexpr std::size_t kMaxPropertyListValues = std::size_t{1} << 20;
+
 // Parses XML or binary property list bytes. Answers nothing (and sets
-// *error) when the bytes are not a property list.
+// *error) when the bytes are not a property list, or nest more than
+// kMaxPropertyListDepth levels deep, or are binary and stand for more than
+// kMaxPropertyListValues values.
 std::optional<PlistValue> ParsePropertyList(const std::string& bytes, std::string* error = nullptr);
 
 // Reads a property list file; a missing or unreadable file or bad contents
@@ -68,8 +78,9 @@ std::optional<PlistValue> ParsePropertyList(const std::string& bytes, std::strin
 std::optional<PlistValue> ReadPropertyListFile(const std::filesystem::path& file,
                                                std::string* error = nullptr);
 
-// The XML form of a value. Answers nothing for a null node or a string that
-// is not valid UTF-8, which an XML property list cannot hold.
+// The XML form of a value. Answers nothing for a null node, a string that
+// is not valid UTF-8, which an XML property list cannot hold, or a value
+// nested more than kMaxPropertyListDepth levels deep.
 std::optional<std::string> PropertyListToXml(const PlistValue& value);
 
 // Whether text is well-formed UTF-8 (no overlong forms, no surrogates).
