@@ -26,9 +26,9 @@ class InterfaceReader {
   std::unique_ptr<InterfaceDocument> read(const pugi::xml_document& xml, std::string* error);
 
  private:
-  bool readWindow(pugi::xml_node widget);
-  bool readChildren(pugi::xml_node parentNode, View* container, double height);
-  bool readWidget(pugi::xml_node widget, View* container, double height);
+  bool readWindow(pugi::xml_node widget, std::size_t depth);
+  bool readChildren(pugi::xml_node parentNode, View* container, double height, std::size_t depth);
+  bool readWidget(pugi::xml_node widget, View* container, double height, std::size_t depth);
   std::unique_ptr<View> makeView(pugi::xml_node widget, const std::string& kind);
   bool applyCommon(pugi::xml_node widget, View& view, double parentHeight);
   bool registerName(const std::string& name, View* view, Window* window);
@@ -50,6 +50,9 @@ class InterfaceReader {
 };
 
 namespace {
+
+// Far deeper than any real interface file, which nests a dozen levels.
+constexpr std::size_t kMaxInterfaceDepth = 256;
 
 pugi::xml_node Property(pugi::xml_node widget, const char* name) {
   return widget.find_child_by_attribute("property", "name", name);
@@ -269,30 +272,36 @@ bool InterfaceReader::applyCommon(pugi::xml_node widget, View& view, double pare
   return registerName(view.objectName(), &view, nullptr);
 }
 
-bool InterfaceReader::readWidget(pugi::xml_node widget, View* container, double height) {
+bool InterfaceReader::readWidget(pugi::xml_node widget, View* container, double height, std::size_t depth) {
   std::string kind = widget.attribute("class").value();
   if (kind.empty()) return fail(widget, "widget without a class");
-  if (kind == "QDialog") return readWindow(widget);
+  if (kind == "QDialog") return readWindow(widget, depth);
   auto view = makeView(widget, kind);
   if (!view || !applyCommon(widget, *view, height)) return false;
   View* added = container->addSubview(std::move(view));
-  return readChildren(widget, added, added->frame().height);
+  return readChildren(widget, added, added->frame().height, depth);
 }
 
-bool InterfaceReader::readChildren(pugi::xml_node parentNode, View* container, double height) {
+// Every element level costs a call here, and every widget level a view
+// level: a file nested deeper than any real one is refused, not followed
+// until the stack runs out.
+bool InterfaceReader::readChildren(pugi::xml_node parentNode, View* container, double height, std::size_t depth) {
+  if (depth >= kMaxInterfaceDepth) {
+    return fail(pugi::xml_node(), "elements nested more than " + std::to_string(kMaxInterfaceDepth) + " levels deep");
+  }
   for (pugi::xml_node child : parentNode.children()) {
     std::string_view name = child.name();
     if (name == "widget") {
-      if (!readWidget(child, container, height)) return false;
+      if (!readWidget(child, container, height, depth + 1)) return false;
     } else if (name == "layout" || name == "item") {
       // Layouts only group widgets here; positions come from geometry.
-      if (!readChildren(child, container, height)) return false;
+      if (!readChildren(child, container, height, depth + 1)) return false;
     }
   }
   return true;
 }
 
-bool InterfaceReader::readWindow(pugi::xml_node widget) {
+bool InterfaceReader::readWindow(pugi::xml_node widget, std::size_t depth) {
   auto frame = geometry(widget);
   if (!frame) return false;
   auto window = std::make_unique<Window>(*frame, text(widget, "windowTitle"));
@@ -300,7 +309,7 @@ bool InterfaceReader::readWindow(pugi::xml_node widget) {
   Window* raw = window.get();
   doc_->windows_.push_back(std::move(window));
   if (!registerName(raw->objectName(), nullptr, raw)) return false;
-  return readChildren(widget, raw->contentView(), frame->height);
+  return readChildren(widget, raw->contentView(), frame->height, depth);
 }
 
 std::unique_ptr<InterfaceDocument> InterfaceReader::read(const pugi::xml_document& xml, std::string* error) {
@@ -316,7 +325,7 @@ std::unique_ptr<InterfaceDocument> InterfaceReader::read(const pugi::xml_documen
     pugi::xml_node top = ui.child("widget");
     std::string kind = top.attribute("class").value();
     if (kind == "QDialog") {
-      if (readWindow(top)) doc_->rootWindow_ = doc_->windows_.front().get();
+      if (readWindow(top, 2)) doc_->rootWindow_ = doc_->windows_.front().get();
     } else if (auto view = kind.empty() ? nullptr : makeView(top, kind)) {
       if (applyCommon(top, *view, view->frame().height)) {
         // The top view keeps Qt's origin: it has no parent to turn over in.
@@ -325,7 +334,7 @@ std::unique_ptr<InterfaceDocument> InterfaceReader::read(const pugi::xml_documen
         frame.y = original ? original->y : 0;
         view->setFrame(frame);
         doc_->rootView_ = std::move(view);
-        readChildren(top, doc_->rootView_.get(), frame.height);
+        readChildren(top, doc_->rootView_.get(), frame.height, 2);
       }
     } else if (kind.empty()) {
       fail(top, "widget without a class");

@@ -183,6 +183,36 @@ TEST(InterfaceFileTest, BadFilesGiveClearErrors) {
   EXPECT_NE(error.find("NoSuchFile.ui: no such interface file"), std::string::npos) << error;
 }
 
+// Widgets nested inside widgets, in a view or a dialog, directly or through
+// layouts.
+std::string Nested(const std::string& top, std::size_t levels, bool layouts) {
+  std::string open, close;
+  for (std::size_t i = 0; i < levels; ++i) {
+    if (layouts) open += "<layout class=\"QVBoxLayout\"><item>";
+    open += "<widget class=\"QFrame\" name=\"f" + std::to_string(i) + "\">";
+    close += layouts ? "</widget></item></layout>" : "</widget>";
+  }
+  return "<?xml version=\"1.0\"?><ui version=\"4.0\"><widget class=\"" + top + "\" name=\"top\">" + open +
+         close + "</widget></ui>";
+}
+
+// A damaged or hostile file nested far deeper than any real one is refused
+// with a reason, not followed until the stack runs out.
+TEST(InterfaceFileTest, DeepNestingIsRefused) {
+  for (const char* top : {"QWidget", "QDialog"}) {
+    for (bool layouts : {false, true}) {
+      SCOPED_TRACE(std::string(top) + (layouts ? " with layouts" : ""));
+      std::string error;
+      EXPECT_EQ(InterfaceDocument::loadFromString(Nested(top, 100000, layouts), kFixtures, &error), nullptr);
+      EXPECT_NE(error.find("nested more than 256 levels deep"), std::string::npos) << error;
+      // Deep as no real file is, still read.
+      auto doc = InterfaceDocument::loadFromString(Nested(top, 80, layouts), kFixtures, &error);
+      ASSERT_NE(doc, nullptr) << error;
+      EXPECT_NE(doc->viewNamed("f79"), nullptr);
+    }
+  }
+}
+
 TEST(InterfaceFileTest, PanelViewFileHasAViewAsRoot) {
   std::string error;
   auto doc = InterfaceDocument::load(kFixtures / "Sample.plugin/Contents/Resources/QRSample.ui", &error);
