@@ -131,9 +131,9 @@ bool CFPreferencesSynchronize(std::string_view applicationID, std::string_view u
     LastError() = "not a preferences domain";
     return false;
   }
-  std::string error;
-  bool ok = domain->synchronize(&error);
-  if (!ok) LastError() = error;
+  std::string error, notice;
+  bool ok = domain->synchronize(&error, &notice);
+  LastError() = ok ? notice : error;
   return ok;
 }
 

@@ -3,33 +3,82 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "Preferences/AtomicFile.h"
 
 namespace platform {
+namespace {
 
-PlistDictionary PreferencesDomain::readFile(bool* damaged) const {
-  *damaged = false;
+bool WritableText(const std::string& text) { return IsValidUtf8(text) && text.find('\0') == std::string::npos; }
+
+// Drops what an XML property list cannot hold (keys and texts that are not
+// UTF-8), anywhere in the value; answers how many entries went.
+std::size_t DropUnwritable(PlistValue& value) {
+  std::size_t dropped = 0;
+  if (auto* entries = value.asDictionary()) {
+    for (auto entry = entries->begin(); entry != entries->end();) {
+      const std::string* text = entry->second.asString();
+      if (!WritableText(entry->first) || (text && !WritableText(*text))) {
+        entry = entries->erase(entry);
+        ++dropped;
+      } else {
+        dropped += DropUnwritable(entry->second);
+        ++entry;
+      }
+    }
+  } else if (const auto* items = value.asArray()) {
+    PlistArray kept;
+    for (const PlistValue& item : *items) {
+      const std::string* text = item.asString();
+      if (text && !WritableText(*text)) {
+        ++dropped;
+        continue;
+      }
+      kept.push_back(item);
+      dropped += DropUnwritable(kept.back());
+    }
+    value = PlistValue(std::move(kept));
+  }
+  return dropped;
+}
+
+}  // namespace
+
+PreferencesDomain::Contents PreferencesDomain::readFile() const {
+  Contents contents;
   bool missing = false;
   auto bytes = ReadWholeFile(file_, &missing);
-  if (!bytes) return {};
-  auto value = ParsePropertyList(*bytes);
-  if (!value || !value->asDictionary()) {
-    *damaged = true;
-    return {};
+  if (!bytes) {
+    contents.state = missing ? Contents::State::Missing : Contents::State::Unreadable;
+    if (!missing) contents.why = std::strerror(errno);
+    return contents;
   }
-  return std::move(*value->asDictionary());
+  std::string reason;
+  auto value = ParsePropertyList(*bytes, &reason);
+  if (!value || !value->asDictionary()) {
+    contents.state = Contents::State::Damaged;
+    contents.why = value ? "not a dictionary" : reason;
+    return contents;
+  }
+  if (std::size_t dropped = DropUnwritable(*value)) {
+    contents.state = Contents::State::Damaged;
+    contents.why = std::to_string(dropped) + " entries whose key or text is not UTF-8 left out";
+  }
+  contents.values = std::move(*value->asDictionary());
+  return contents;
 }
 
 std::optional<std::string> PreferencesDomain::copyValue(std::string_view key) const {
   if (auto changed = pending_.find(key); changed != pending_.end()) return changed->second;
-  bool damaged = false;
-  PlistDictionary values = readFile(&damaged);
-  auto found = values.find(std::string(key));
-  if (found == values.end() || !found->second.asString()) return std::nullopt;
+  Contents contents = readFile();
+  auto found = contents.values.find(std::string(key));
+  if (found == contents.values.end() || !found->second.asString()) return std::nullopt;
   return *found->second.asString();
 }
 
-bool PreferencesDomain::synchronize(std::string* error) {
+bool PreferencesDomain::synchronize(std::string* error, std::string* notice) {
   if (pending_.empty()) return true;
   std::filesystem::path folder = file_.parent_path();
   std::error_code code;
@@ -48,12 +97,22 @@ bool PreferencesDomain::synchronize(std::string* error) {
   if (!lock) return false;
   RemoveStaleTemporaries(file_);
 
-  bool damaged = false;
-  PlistDictionary values = readFile(&damaged);
-  if (damaged && !SetFileAside(file_)) {
-    if (error) *error = file_.string() + ": damaged file cannot be kept aside, not overwritten";
+  // Only a missing file reads as empty: writing over one that could not be
+  // read would lose every key of other processes.
+  Contents contents = readFile();
+  if (contents.state == Contents::State::Unreadable) {
+    if (error) *error = file_.string() + ": cannot be read, not overwritten: " + contents.why;
     return false;
   }
+  if (contents.state == Contents::State::Damaged) {
+    auto aside = SetFileAside(file_);
+    if (!aside) {
+      if (error) *error = file_.string() + ": damaged file cannot be kept aside, not overwritten";
+      return false;
+    }
+    if (notice) *notice = file_.string() + ": damaged (" + contents.why + "); kept as " + aside->string();
+  }
+  PlistDictionary& values = contents.values;
   for (const auto& [key, value] : pending_) {
     if (value) {
       values.insert_or_assign(key, PlistValue(*value));

@@ -30,14 +30,24 @@ class PreferencesDomain {
 
   // Under the file's lock: reads the file as it is now, applies this
   // process's changes to it (so writers of other keys lose nothing) and
-  // writes it whole. A damaged file is kept aside first and counts as
-  // empty. Changes stay pending when writing fails.
-  bool synchronize(std::string* error);
+  // writes it whole. A damaged file is kept aside first (*notice names the
+  // copy) and keeps what can be kept: nothing when it is no property list
+  // of a dictionary, every entry but those whose key or text is not UTF-8
+  // otherwise. A file that exists but cannot be read is an error, and
+  // nothing is written. Changes stay pending when writing fails.
+  bool synchronize(std::string* error, std::string* notice);
 
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  PlistDictionary readFile(bool* damaged) const;
+  // What reading the file found: its values, and whether it is missing,
+  // damaged (why) or unreadable (why).
+  struct Contents {
+    PlistDictionary values;
+    enum class State { Read, Missing, Damaged, Unreadable } state = State::Read;
+    std::string why;
+  };
+  Contents readFile() const;
 
   std::filesystem::path file_;
   mode_t fileMode_;

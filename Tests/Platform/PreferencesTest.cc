@@ -124,6 +124,95 @@ TEST(PreferencesTest, DamagedFileReadsEmptyAndIsKeptAside) {
   EXPECT_EQ(ReadBack(File()), (PlistDictionary{{"second", PlistValue("2")}}));
 }
 
+std::string PlistFile(const std::string& body) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body +
+         "</dict>\n</plist>\n";
+}
+
+// An administrator's bad file must neither crash a user's dialog nor block
+// its writes: it is read as far as it can be, kept aside on the next write,
+// and what can be kept goes into the new file.
+TEST(PreferencesTest, HostileFilesAreKeptAsideAndWhatCanBeKeptSurvives) {
+  std::string deep;
+  for (int i = 0; i < 30000; ++i) deep += "<array>";
+  for (int i = 0; i < 30000; ++i) deep += "</array>";
+  struct Case {
+    const char* name;
+    std::string file;
+    PlistDictionary readable;  // what copyValue and the next file hold besides "new"
+  } cases[] = {
+      {"nested 30000 levels deep", PlistFile("<key>good</key><string>1</string><key>deep</key>" + deep), {}},
+      {"a key and a text that are not UTF-8",
+       PlistFile("<key>bad\xff</key><string>1</string><key>text</key><string>\xfe\xfe</string>"
+                 "<key>good</key><string>kept</string><key>list</key><array><string>a</string>"
+                 "<string>b\xc0</string></array>"),
+       {{"good", PlistValue("kept")}, {"list", PlistValue(PlistArray{PlistValue("a")})}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrivatePreferenceFolders folders;
+    std::filesystem::create_directories(File().parent_path());
+    test::WriteFile(File(), c.file);
+
+    auto good = c.readable.find("good");
+    EXPECT_EQ(Copy("good"), good != c.readable.end() ? std::optional(*good->second.asString()) : std::nullopt);
+    ASSERT_TRUE(Set("new", "2"));
+    ASSERT_TRUE(Sync()) << PreferencesLastError();
+    std::filesystem::path aside = File();
+    aside += ".corrupt-1";
+    EXPECT_EQ(test::ReadFile(aside), c.file);
+    EXPECT_NE(PreferencesLastError().find("kept as " + aside.string()), std::string::npos) << PreferencesLastError();
+    PlistDictionary expected = c.readable;
+    expected.emplace("new", PlistValue("2"));
+    EXPECT_EQ(ReadBack(File()), expected);
+
+    // The new file is sound: later writes go through and set nothing aside.
+    ASSERT_TRUE(Set("later", "3"));
+    ASSERT_TRUE(Sync()) << PreferencesLastError();
+    EXPECT_EQ(PreferencesLastError(), "");
+  }
+}
+
+// Only a missing file reads as empty. A file that exists but cannot be read
+// is never written over: every key of other processes would be lost.
+TEST(PreferencesTest, UnreadableFileIsNotOverwritten) {
+  const bool root = ::geteuid() == 0;
+  if (root && ::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "needs setpriv to drop root's file access";
+  PrivatePreferenceFolders folders;
+  ASSERT_TRUE(Set("other", "kept"));
+  ASSERT_TRUE(Sync());
+  const std::string before = test::ReadFile(File());
+  ASSERT_EQ(::chmod(File().c_str(), 0), 0);
+
+  // A writer in another process: as root, without the capabilities that
+  // let root read any file.
+  std::vector<std::string> writer = {PREFERENCES_WRITER, "write", "current", "mine", "1"};
+  if (root) writer.insert(writer.begin(), {"/usr/bin/setpriv", "--bounding-set=-all", "--inh-caps=-all", "--"});
+  auto result = test::RunProgram(writer);
+  EXPECT_EQ(result.status, 1) << result.output;
+  EXPECT_NE(result.output.find("cannot be read, not overwritten"), std::string::npos) << result.output;
+  ASSERT_EQ(::chmod(File().c_str(), 0600), 0);
+  EXPECT_EQ(test::ReadFile(File()), before);
+}
+
+// Values the writer never touched come back as they were, dates included.
+TEST(PreferencesTest, UntouchedValuesAreWrittenBackUnchanged) {
+  PrivatePreferenceFolders folders;
+  std::filesystem::create_directories(File().parent_path());
+  test::WriteFile(File(), PlistFile("<key>far</key><date>2100-01-01T00:00:00Z</date>"
+                                    "<key>past</key><date>1900-06-01T12:00:00Z</date>"
+                                    "<key>number</key><integer>-5</integer>"));
+  const PlistDictionary before = ReadBack(File());
+  ASSERT_TRUE(Set("new", "1"));
+  ASSERT_TRUE(Sync()) << PreferencesLastError();
+  PlistDictionary after = ReadBack(File());
+  EXPECT_EQ(after.erase("new"), 1u);
+  EXPECT_EQ(after, before);
+  const std::string text = test::ReadFile(File());
+  EXPECT_NE(text.find("<date>2100-01-01T00:00:00Z</date>"), std::string::npos) << text;
+  EXPECT_NE(text.find("<date>1900-06-01T12:00:00Z</date>"), std::string::npos) << text;
+}
+
 TEST(PreferencesTest, TwoProcessesWritingDifferentKeysBothSurvive) {
   PrivatePreferenceFolders folders;
   constexpr int kCount = 40;
