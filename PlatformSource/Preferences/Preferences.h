@@ -34,9 +34,9 @@ bool CFPreferencesSetValue(std::string_view key, const std::optional<std::string
 // by a user outside the administrators' group) or exists but cannot be
 // read; the changes then stay pending and PreferencesLastError() tells why.
 // A damaged file (not a property list, nested too deeply, or holding keys
-// or texts that are not UTF-8) is kept aside as "<file>.corrupt-N" first;
-// what can be kept of it is written back with the changes, and
-// PreferencesLastError() names the copy.
+// or texts that are not UTF-8 or hold a NUL byte) is kept aside as
+// "<file>.corrupt-N" first; what can be kept of it is written back with the
+// changes, and PreferencesLastError() names the copy.
 bool CFPreferencesSynchronize(std::string_view applicationID, std::string_view userName, std::string_view hostName);
 
 // Why the last synchronization of this process failed; after one that

@@ -64,7 +64,7 @@ PreferencesDomain::Contents PreferencesDomain::readFile() const {
   }
   if (std::size_t dropped = DropUnwritable(*value)) {
     contents.state = Contents::State::Damaged;
-    contents.why = std::to_string(dropped) + " entries whose key or text is not UTF-8 left out";
+    contents.why = std::to_string(dropped) + " entries whose key or text is not UTF-8 text left out";
   }
   contents.values = std::move(*value->asDictionary());
   return contents;

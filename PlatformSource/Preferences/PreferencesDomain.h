@@ -33,7 +33,7 @@ class PreferencesDomain {
   // writes it whole. A damaged file is kept aside first (*notice names the
   // copy) and keeps what can be kept: nothing when it is no property list
   // of a dictionary, every entry but those whose key or text is not UTF-8
-  // otherwise. A file that exists but cannot be read is an error, and
+  // (or holds a NUL byte) otherwise. A file that exists but cannot be read is an error, and
   // nothing is written. Changes stay pending when writing fails.
   bool synchronize(std::string* error, std::string* notice);
 

@@ -74,11 +74,11 @@ std::optional<PlistValue> FromNode(plist_t node) {
       return PlistValue(value);
     }
     case PLIST_STRING: {
-      char* text = nullptr;
-      plist_get_string_val(node, &text);
-      std::string value = text ? text : "";
-      free(text);
-      return PlistValue(std::move(value));
+      // A string may hold NUL bytes, on which libplist's copying accessor
+      // aborts the process (it asserts the length): take the bytes as they are.
+      std::uint64_t length = 0;
+      const char* text = plist_get_string_ptr(node, &length);
+      return PlistValue(text ? std::string(text, length) : std::string());
     }
     case PLIST_DATA: {
       char* bytes = nullptr;
@@ -218,9 +218,9 @@ std::optional<PlistValue> ParsePropertyList(const std::string& bytes, std::strin
     SetError(error, "empty file");
     return std::nullopt;
   }
-  std::string tooLarge;
-  if (!internal::WithinLimits(bytes, kMaxPropertyListDepth, kMaxPropertyListValues, &tooLarge)) {
-    SetError(error, tooLarge);
+  std::string unsafe;
+  if (!internal::SafeToParse(bytes, kMaxPropertyListDepth, kMaxPropertyListValues, &unsafe)) {
+    SetError(error, unsafe);
     return std::nullopt;
   }
   plist_t raw = nullptr;

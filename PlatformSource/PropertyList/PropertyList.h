@@ -65,12 +65,13 @@ class PlistValue {
 // refused before libplist reads them (it recurses once per level, and copies
 // a shared binary object for each reference to it).
 inline constexpr std::size_t kMaxPropertyListDepth = 256;
-inline constexpr std::size_t kMaxPropertyListValues = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxPropertyListValues = std::size_t{1} << 18;
 
 // Parses XML or binary property list bytes. Answers nothing (and sets
 // *error) when the bytes are not a property list, or nest more than
 // kMaxPropertyListDepth levels deep, or are binary and stand for more than
-// kMaxPropertyListValues values.
+// kMaxPropertyListValues values, or hold a NUL byte where libplist cannot
+// take one (anywhere in XML, in a binary dictionary key).
 std::optional<PlistValue> ParsePropertyList(const std::string& bytes, std::string* error = nullptr);
 
 // Reads a property list file; a missing or unreadable file or bad contents

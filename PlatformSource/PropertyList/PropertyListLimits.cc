@@ -88,7 +88,7 @@ class BinaryList {
       depth[parent] = std::max(depth[parent], depth[child] + 1);
       values[parent] = std::min<std::uint64_t>(values[parent] + values[child], valueLimit + 1);
     };
-    if (!open(top_)) return fail(why, "binary property list with an object outside the file");
+    if (!open(top_)) return fail(why, reason_);
     while (!stack.empty()) {
       Frame& frame = stack.back();
       if (frame.next == frame.children.size()) {
@@ -108,7 +108,7 @@ class BinaryList {
         continue;
       }
       if (stack.size() >= limit) return tooDeep(limit, why);
-      if (!open(child)) return fail(why, "binary property list with an object outside the file");
+      if (!open(child)) return fail(why, reason_);
     }
     if (values[top_] > valueLimit) {
       return fail(why, "binary property list stands for more than " + std::to_string(valueLimit) +
@@ -148,24 +148,48 @@ class BinaryList {
     return true;
   }
 
-  // The objects an object refers to: the members of an array or set, the
-  // keys and values of a dictionary; none for any other object.
-  bool children(std::uint64_t object, std::vector<std::uint64_t>* out) const {
-    std::uint64_t at = 0;
-    if (!number(table_ + object * offsetSize_, offsetSize_, &at) || at >= bytes_.size()) return false;
-    const auto marker = static_cast<std::uint8_t>(bytes_[at]);
-    const unsigned kind = marker >> 4;
-    if (kind != 0xA && kind != 0xC && kind != 0xD) return true;
-    std::uint64_t count = marker & 0x0F;
-    ++at;
-    if (count == 0x0F) {  // the count follows as an integer object
-      if (at >= bytes_.size()) return false;
-      const auto intMarker = static_cast<std::uint8_t>(bytes_[at]);
+  // An object's kind (its marker's high half), its count of bytes, units or
+  // references, and where they begin.
+  bool header(std::uint64_t object, unsigned* kind, std::uint64_t* count, std::uint64_t* at) const {
+    if (!number(table_ + object * offsetSize_, offsetSize_, at) || *at >= bytes_.size()) return false;
+    const auto marker = static_cast<std::uint8_t>(bytes_[*at]);
+    *kind = marker >> 4;
+    *count = marker & 0x0F;
+    ++*at;
+    if (*count == 0x0F) {  // the count follows as an integer object
+      if (*at >= bytes_.size()) return false;
+      const auto intMarker = static_cast<std::uint8_t>(bytes_[*at]);
       if ((intMarker >> 4) != 0x1 || (intMarker & 0x0F) > 3) return false;
       const std::size_t size = std::size_t{1} << (intMarker & 0x0F);
-      if (!number(at + 1, size, &count)) return false;
-      at += 1 + size;
+      if (!number(*at + 1, size, count)) return false;
+      *at += 1 + size;
     }
+    return true;
+  }
+
+  // Whether a dictionary key holds a NUL byte (or a UTF-16 NUL), on which
+  // libplist aborts the process when it hands the key out.
+  bool keyHoldsNul(std::uint64_t key) const {
+    unsigned kind = 0;
+    std::uint64_t count = 0, at = 0;
+    if (key >= objects_ || !header(key, &kind, &count, &at)) return false;  // refused elsewhere
+    const std::uint64_t unit = kind == 0x5 ? 1 : kind == 0x6 ? 2 : 0;
+    if (unit == 0 || count > (bytes_.size() - at) / unit) return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+      if (bytes_[at + i * unit] == '\0' && (unit == 1 || bytes_[at + i * unit + 1] == '\0')) return true;
+    }
+    return false;
+  }
+
+  // The objects an object refers to: the members of an array or set, the
+  // keys and values of a dictionary; none for any other object. Sets
+  // reason_ when it cannot.
+  bool children(std::uint64_t object, std::vector<std::uint64_t>* out) {
+    unsigned kind = 0;
+    std::uint64_t count = 0, at = 0;
+    reason_ = "binary property list with an object outside the file";
+    if (!header(object, &kind, &count, &at)) return false;
+    if (kind != 0xA && kind != 0xC && kind != 0xD) return true;
     if (kind == 0xD) {
       if (count > bytes_.size()) return false;
       count *= 2;
@@ -173,19 +197,31 @@ class BinaryList {
     if (count > (bytes_.size() - at) / refSize_) return false;
     out->resize(count);
     for (std::uint64_t i = 0; i < count; ++i) number(at + i * refSize_, refSize_, &(*out)[i]);
+    for (std::uint64_t i = 0; kind == 0xD && i < count / 2; ++i) {
+      if (keyHoldsNul((*out)[i])) {
+        reason_ = "binary property list with a NUL byte in a key";
+        return false;
+      }
+    }
     return true;
   }
 
   std::string_view bytes_;
+  std::string reason_;
   std::uint8_t offsetSize_ = 0, refSize_ = 0;
   std::uint64_t objects_ = 0, top_ = 0, table_ = 0;
 };
 
 }  // namespace
 
-bool WithinLimits(std::string_view bytes, std::size_t depthLimit, std::size_t valueLimit,
-                  std::string* why) {
+bool SafeToParse(std::string_view bytes, std::size_t depthLimit, std::size_t valueLimit, std::string* why) {
   if (bytes.starts_with("bplist00")) return BinaryList(bytes).withinLimits(depthLimit, valueLimit, why);
+  // No XML document holds a NUL byte; libplist would keep it in a key or
+  // text and abort the process when handing a key out.
+  if (bytes.find('\0') != std::string_view::npos) {
+    if (why) *why = "XML with a NUL byte";
+    return false;
+  }
   return XmlWithinLimit(bytes, depthLimit, why);
 }
 

@@ -147,6 +147,10 @@ TEST(PreferencesTest, HostileFilesAreKeptAsideAndWhatCanBeKeptSurvives) {
                  "<key>good</key><string>kept</string><key>list</key><array><string>a</string>"
                  "<string>b\xc0</string></array>"),
        {{"good", PlistValue("kept")}, {"list", PlistValue(PlistArray{PlistValue("a")})}}},
+      {"XML with a NUL byte",
+       PlistFile("<key>good</key><string>1</string><key>nul</key><string>a" + std::string(1, '\0') +
+                 "b</string>"),
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
