@@ -140,14 +140,15 @@ TEST_F(CupsEndToEnd, PrintTypeAccountingFinishingAndWatermark) {
 
 TEST_F(CupsEndToEnd, ValuesSurviveTheScheduler) {
   // A comma, quotes, a slash and UTF-8 in a plain value; an apostrophe,
-  // comma and backslash in a byte-string encoded one.
+  // comma and backslash in a byte-string encoded one. Everything arrives;
+  // the quotes are written as blanks, since they would end the PJL string.
   const std::string output =
       Print(kJob, {LpOption("JBAMacHostNameStringTicket", "B\xc3\xbcro \"Nord\", 2/3"),
                    LpOption("JBAManageTypeListTicketKey", "2"),
                    LpOption("JBAUserSettingRadioBtnTicket", "1"),
                    LpOption("JBAAccountIDTextEditTicket", ByteString("A,B'C\\D")),
                    LpOption("JBAUserIDTextEditTicket", "")});
-  EXPECT_EQ(output, kJobStart + AttrLF("CNAM", "B\xfcro \"Nord\", 2/3") + AttrLF("LUNA", "root") +
+  EXPECT_EQ(output, kJobStart + AttrLF("CNAM", "B\xfcro  Nord , 2/3") + AttrLF("LUNA", "root") +
                         OwnAddressRow() + AttrLF("NLPP", "N1") + AttrCRLF("DAID", "A,B'C\\D") +
                         AttrCRLF("ACNA", "Report") + kEnterLanguage + kJob + "\x04");
 }
