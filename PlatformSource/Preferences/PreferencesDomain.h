@@ -35,7 +35,7 @@ class PreferencesDomain {
   // of a dictionary, every entry but those whose key or text is not UTF-8
   // (or holds a NUL byte) otherwise. A file that exists but cannot be read is an error, and
   // nothing is written. Changes stay pending when writing fails.
-  bool synchronize(std::string* error, std::string* notice);
+  bool synchronize(std::string* error, std::string* notice = nullptr);
 
   const std::filesystem::path& file() const { return file_; }
 
