@@ -1,5 +1,8 @@
 // The filter run as CUPS runs it: options in, exact bytes out.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -335,6 +338,46 @@ TEST(JobFilterStream, MissingInputFileStopsTheJobBeforeTheHeader) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err.rfind("ERROR: ", 0), 0u) << run.err;
   EXPECT_NE(run.err.find("/nonexistent/job.ps"), std::string::npos) << run.err;
+}
+
+// CUPS starts a filter with SIGPIPE at its default. When the next program
+// stops reading, the filter must report the failed write and exit 1, not
+// die of the signal with nothing in the job's log.
+TEST(JobFilterStream, ReaderThatClosesEarlyGivesAnErrorAndStatus1) {
+  // Larger than any pipe buffer the filter can get, so writes must fail.
+  const std::string file =
+      TempFile("%!PS\n" + std::string(8 * 1024 * 1024, 'x') + "\nshowpage\n");
+  const int err = memfd_create("stderr", 0);
+  ASSERT_GE(err, 0);
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGPIPE, SIG_DFL);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    close(out[0]);
+    close(out[1]);
+    execl(JOBFILTER_PATH, JOBFILTER_PATH, "1", "alice", "Report", "1", "", file.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  char first[16];
+  EXPECT_GT(read(out[0], first, sizeof first), 0);
+  close(out[0]);  // the reader goes away after a few bytes
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+
+  char message[4096];
+  const ssize_t length = pread(err, message, sizeof message, 0);
+  const std::string error(message, static_cast<size_t>(std::max<ssize_t>(length, 0)));
+  close(err);
+  std::remove(file.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(error.rfind("ERROR: ", 0), 0u) << error;
 }
 
 TEST(JobFilterStream, TooFewArgumentsIsAUsageError) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -114,7 +115,14 @@ void StartJob(char* const* arguments) {
 }
 
 int FilterMain(int argumentCount, char** arguments) {
-  // CUPS always passes job-id, user, title, copies and options.
+  // CUPS starts filters with SIGPIPE at its default, which would end the
+  // filter silently when the next program closes early; ignored, the write
+  // fails and the job stops with an ERROR line. Messages go out at once.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::setvbuf(stderr, nullptr, _IONBF, 0);
+
+  // CUPS always passes job-id, user, title, copies and options; further
+  // arguments are ignored.
   if (argumentCount < 6) {
     std::fprintf(stderr, "Usage: %s job-id user title copies options [file]\n",
                  argumentCount > 0 ? arguments[0] : "jobfilter");
@@ -129,7 +137,6 @@ int FilterMain(int argumentCount, char** arguments) {
   // The client's own address, for jobs whose settings carry none.
   char hostName[kHostNameSize];
   GetClientIPAddress(hostName, jobContext.IPAddressStr);
-  std::setvbuf(stderr, nullptr, _IONBF, 0);
 
   // The job header, then the PostScript with its insertions.
   GetTicketFromPDE(arguments);

@@ -1,7 +1,10 @@
 // The filter's run: start-up, job header, PostScript copy.
 #pragma once
 
-// The whole filter; answers the exit status.
+// The whole filter; answers the exit status. It ignores SIGPIPE, so that a
+// next program that stops reading early fails the write (an ERROR line and
+// status 1) instead of ending the filter unreported, and leaves standard
+// error unbuffered.
 int FilterMain(int argumentCount, char** arguments);
 
 // Fills the job context with the job's user name and title and resets the

@@ -40,6 +40,7 @@ bool ReadWatermarkImage(const char* path, WatermarkImage& image) {
     // Only the decoder's output goes to the pipe; _exit keeps the parent's
     // buffered job output from being flushed a second time.
     LimitWatermarkImageDecoder();
+    ::signal(SIGPIPE, SIG_DFL);  // the filter ignores it; the decoder starts as any program
     if (::dup2(channel[1], STDOUT_FILENO) < 0) _exit(1);
     ::execl(decoder.c_str(), decoder.c_str(), path, static_cast<char*>(nullptr));
     _exit(1);
