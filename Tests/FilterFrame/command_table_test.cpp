@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "CommandTable.h"
+#include "FeaturesTable.h"
+#include "JBATable.h"
+#include "JobContext.h"
 #include "OutputSink.h"
+#include "PrintTypeTable.h"
+#include "QPIFCommandFile.h"
+#include "TicketReader.h"
+#include "Watermark.h"
 
 namespace {
 
@@ -105,6 +115,154 @@ TEST(OutputQPJLCommandFromArray, WritesRowsWhoseConditionsHold) {
   JobOutput().Flush();
   JobOutput().CaptureInto(nullptr);
   EXPECT_EQ(captured, "first\nlast\n");
+}
+
+// The feature tables as data: every row of every format and reader table.
+
+struct FormatTable {
+  const char* name;
+  const CmdFmtRow* rows;
+  int count;
+};
+const FormatTable kFormatTables[] = {
+    {"PrintTypeFmtTable", PrintTypeFmtTable, PrintTypeFmtTableNum},
+    {"JBAFmtTableAdmin", JBAFmtTableAdmin, JBAFmtTableAdminNum},
+    {"JBAFmtTableCommon", JBAFmtTableCommon, JBAFmtTableCommonNum},
+    {"FeaturesFmtTable", FeaturesFmtTable, FeaturesFmtTableNum},
+};
+
+struct ReaderTable {
+  const char* name;
+  const TicketDataRow* rows;
+  int count;
+};
+const ReaderTable kReaderTables[] = {
+    {"PrintTypeticketData", PrintTypeticketData, PrintTypeticketDataNum},
+    {"JBAticketDataCommon", JBAticketDataCommon, JBAticketDataCommonNum},
+    {"JBAticketDataAdmin", JBAticketDataAdmin, JBAticketDataAdminNum},
+    {"FeaturesticketData", FeaturesticketData, FeaturesticketDataNum},
+    {"WatermarkticketData", WatermarkticketData, WatermarkticketDataNum},
+    {"SpecialPageTicketData", SpecialPageTicketData, SpecialPageTicketDataNum},
+};
+
+const char* KindName(CtrlSymKind kind) {
+  switch (kind) {
+    case CtrlSymKind::Integer: return "integer";
+    case CtrlSymKind::Byte: return "byte";
+    case CtrlSymKind::Text: return "text";
+  }
+  return "?";
+}
+
+bool ReadsText(TicketReaderFunc reader) {
+  return reader == GetTicketString || reader == GetTicketStringConvertedToPrtLang ||
+         reader == GetNumberUpTicketString;
+}
+
+bool ReadsInteger(TicketReaderFunc reader) {
+  return reader == GetTicketInteger || reader == CheckTicketKey;
+}
+
+// What a row's value points at: a control byte, a text that a reader or the
+// filter's start-up fills, or an integer setting; nothing for any other
+// address.
+std::optional<CtrlSymKind> ValueKind(const void* value) {
+  for (const char* byte : {&CTRLSym_ESC, &CTRLSym_PERCENTAGE, &CTRLSym_CR, &CTRLSym_LF,
+                           &CTRLSym_DOUBLE}) {
+    if (value == byte) return CtrlSymKind::Byte;
+  }
+  for (const char* text : {jobContext.StdUserName, jobContext.StdDocumentName,
+                           jobContext.PTStdDocumentName, jobContext.IPAddressStr}) {
+    if (value == text) return CtrlSymKind::Text;
+  }
+  for (const ReaderTable& table : kReaderTables) {
+    for (int i = 0; i < table.count; ++i) {
+      const TicketDataRow& row = table.rows[i];
+      if (row.destination != value) continue;
+      if (ReadsText(row.reader)) return CtrlSymKind::Text;
+      if (ReadsInteger(row.reader)) return CtrlSymKind::Integer;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<CtrlSymKind> PlaceholderKind(const char* symbol) {
+  for (int i = 0; i < CtrlSymNum; ++i) {
+    if (symbol[0] == ctrlSymTalbe[i].symbol[0] && symbol[1] == ctrlSymTalbe[i].symbol[1]) {
+      return ctrlSymTalbe[i].kind;
+    }
+  }
+  return std::nullopt;
+}
+
+// A row whose values do not match its placeholders is written cut short,
+// with a wrong byte, or not at all; the tables must keep them in step.
+TEST(FeatureTables, EveryPlaceholderHasOneValueOfItsKind) {
+  for (const FormatTable& table : kFormatTables) {
+    for (int i = 0; i < table.count; ++i) {
+      const CmdFmtRow& row = table.rows[i];
+      SCOPED_TRACE(std::string(table.name) + " row " + std::to_string(i) + ": " +
+                   (row.format != nullptr ? row.format : "(no template)"));
+      ASSERT_NE(row.format, nullptr);
+      EXPECT_TRUE(row.params.count == 0 || row.params.list != nullptr);
+      EXPECT_TRUE(row.conditions.count == 0 || row.conditions.list != nullptr);
+
+      int index = 0;
+      for (const char* symbol = GetNextCtrlSym(row.format); symbol != nullptr;
+           symbol = GetNextCtrlSym(symbol + 2), ++index) {
+        if (index >= row.params.count) continue;  // counted below
+        const std::optional<CtrlSymKind> placeholder = PlaceholderKind(symbol);
+        const std::optional<CtrlSymKind> value = ValueKind(row.params.list[index]);
+        ASSERT_TRUE(placeholder.has_value());
+        if (!value.has_value()) {
+          ADD_FAILURE() << "value " << index << " points at nothing the filter fills";
+          continue;
+        }
+        EXPECT_STREQ(KindName(*value), KindName(*placeholder)) << "value " << index;
+      }
+      EXPECT_EQ(row.params.count, index) << "values and placeholders differ in number";
+    }
+  }
+}
+
+// A reader writes `size` bytes (four for numbers) at its destination: each
+// row must fit its own field of the job context and no two rows may write
+// the same bytes.
+TEST(FeatureTables, EveryReaderRowFillsItsOwnField) {
+  const auto contextBegin = reinterpret_cast<uintptr_t>(&jobContext);
+  const auto contextEnd = contextBegin + sizeof jobContext;
+  struct Span {
+    uintptr_t begin, end;
+    std::string row;
+  };
+  std::vector<Span> spans;
+  for (const ReaderTable& table : kReaderTables) {
+    for (int i = 0; i < table.count; ++i) {
+      const TicketDataRow& row = table.rows[i];
+      const std::string label = std::string(table.name) + " row " + std::to_string(i) + " (" +
+                                (row.key != nullptr ? row.key : "no key") + ")";
+      SCOPED_TRACE(label);
+      EXPECT_TRUE(row.key != nullptr && row.key[0] != '\0');
+      if (ReadsInteger(row.reader)) {
+        EXPECT_EQ(row.size, static_cast<int32_t>(sizeof(int32_t)));
+      } else if (row.reader == GetTicketFloat) {
+        EXPECT_EQ(row.size, static_cast<int32_t>(sizeof(float)));
+      } else if (ReadsText(row.reader)) {
+        EXPECT_GE(row.size, 2);  // at least one byte and the NUL
+      } else {
+        ADD_FAILURE() << "unknown reader";
+      }
+      const auto begin = reinterpret_cast<uintptr_t>(row.destination);
+      const auto end = begin + static_cast<uintptr_t>(std::max(row.size, 0));
+      EXPECT_TRUE(begin >= contextBegin && end <= contextEnd) << "outside the job context";
+      spans.push_back({begin, end, label});
+    }
+  }
+  std::sort(spans.begin(), spans.end(),
+            [](const Span& a, const Span& b) { return a.begin < b.begin; });
+  for (size_t i = 1; i < spans.size(); ++i) {
+    EXPECT_LE(spans[i - 1].end, spans[i].begin) << spans[i - 1].row << " overlaps " << spans[i].row;
+  }
 }
 
 }  // namespace

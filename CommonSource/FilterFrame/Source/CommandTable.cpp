@@ -2,10 +2,16 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "OutputSink.h"
 
-const CtrlSym ctrlSymTalbe[CtrlSymNum] = {{"%d", 0}, {"%c", 1}, {"%s", 2}};
+const CtrlSym ctrlSymTalbe[] = {
+    {"%d", CtrlSymKind::Integer},
+    {"%c", CtrlSymKind::Byte},
+    {"%s", CtrlSymKind::Text},
+};
+static_assert(std::size(ctrlSymTalbe) == CtrlSymNum);
 
 namespace {
 
@@ -70,16 +76,16 @@ int getCtrlSym(const char* symbol, const void* parameter, char* out, size_t size
   const CtrlSym* entry = FindCtrlSym(symbol);
   if (entry == nullptr || parameter == nullptr || size == 0) return 0;
   switch (entry->kind) {
-    case 0: {
+    case CtrlSymKind::Integer: {
       const int length = std::snprintf(out, size, "%d", *static_cast<const int32_t*>(parameter));
       return length > 0 && static_cast<size_t>(length) < size ? length : 0;
     }
-    case 1:
+    case CtrlSymKind::Byte:
       if (size < 2) return 0;
       out[0] = *static_cast<const char*>(parameter);
       out[1] = '\0';
       return out[0] != '\0' ? 1 : 0;
-    case 2: {
+    case CtrlSymKind::Text: {
       const char* text = static_cast<const char*>(parameter);
       const size_t length = std::strlen(text);
       if (length >= size) return 0;

@@ -30,13 +30,21 @@ struct CmdFmtRow {
   ComparationTable conditions;
 };
 
+// What a placeholder's parameter points at.
+enum class CtrlSymKind : int32_t {
+  Integer = 0,  // %d: a 32-bit signed integer, written in decimal
+  Byte = 1,     // %c: one byte, written as it is
+  Text = 2,     // %s: a NUL-terminated text
+};
+
 struct CtrlSym {
   const char* symbol;
-  int32_t kind;  // 0 integer, 1 byte, 2 text
+  CtrlSymKind kind;
 };
 
 inline constexpr int32_t CtrlSymNum = 3;
-extern const CtrlSym ctrlSymTalbe[CtrlSymNum];
+// Sized where it is defined, which checks the row count.
+extern const CtrlSym ctrlSymTalbe[];
 
 // The one-byte values that rows point at for %c.
 inline constexpr char CTRLSym_ESC = 0x1B;

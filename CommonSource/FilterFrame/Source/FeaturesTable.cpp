@@ -1,9 +1,11 @@
 #include "FeaturesTable.h"
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "JobContext.h"
+#include "JobStream.h"
 #include "OutputSink.h"
 #include "TicketKeys.h"
 #include "TicketValues.h"
@@ -51,7 +53,7 @@ void WriteNonPPDFeature(std::string_view command, std::string_view suffix = {}) 
 
 }  // namespace
 
-const CmdFmtRow FeaturesFmtTable[FeaturesFmtTableNum] = {
+const CmdFmtRow FeaturesFmtTable[] = {
     // prtfmtStrTabMarginValueNone
     {JOBATTR("TABS=OFF"), Params(cmdParaQuotesLF), When(comparationItemTabMarginValueNone)},
     // prtfmtStrTabMarginValue
@@ -79,7 +81,7 @@ const CmdFmtRow FeaturesFmtTable[FeaturesFmtTableNum] = {
      When(comparationItemOffsetStackingCopies)},
 };
 
-const TicketDataRow FeaturesticketData[14] = {
+const TicketDataRow FeaturesticketData[] = {
     {TabMarginSwitchTicket, &F.TabMarginSwitch, sizeof F.TabMarginSwitch, GetTicketInteger},
     {TrimmerSwitchTicket, &F.TrimmerSwitch, sizeof F.TrimmerSwitch, GetTicketInteger},
     {BookletMarginSwitchTicket, &F.BookletMarginSwitch, sizeof F.BookletMarginSwitch,
@@ -105,6 +107,9 @@ const TicketDataRow FeaturesticketData[14] = {
     {OffsetStackingUnitsLArrowTicket, F.OffsetStackingUnits, sizeof F.OffsetStackingUnits,
      GetTicketStringConvertedToPrtLang},
 };
+
+static_assert(std::size(FeaturesFmtTable) == FeaturesFmtTableNum);
+static_assert(std::size(FeaturesticketData) == FeaturesticketDataNum);
 
 int FeaturesGetTicketFromPDE(char* const* arguments) {
   return GetTicketFromArray(arguments, FeaturesticketData);

@@ -7,8 +7,10 @@
 #include "TicketReader.h"
 
 inline constexpr int FeaturesFmtTableNum = 10;
-extern const CmdFmtRow FeaturesFmtTable[FeaturesFmtTableNum];
-extern const TicketDataRow FeaturesticketData[14];
+inline constexpr int FeaturesticketDataNum = 14;
+// Each table is sized where it is defined, which checks its row count.
+extern const CmdFmtRow FeaturesFmtTable[];
+extern const TicketDataRow FeaturesticketData[];
 
 int FeaturesGetTicketFromPDE(char* const* arguments);
 void FeaturesOutputQPJLCommandFromFilter(char* const* arguments);

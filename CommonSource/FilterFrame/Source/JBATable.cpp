@@ -1,5 +1,7 @@
 #include "JBATable.h"
 
+#include <iterator>
+
 #include "JobContext.h"
 #include "TicketKeys.h"
 #include "TicketValues.h"
@@ -271,7 +273,7 @@ constexpr ComparationItem comparationItemComInTypeUseLoginName5[] = {
 
 }  // namespace
 
-const CmdFmtRow JBAFmtTableAdmin[JBAFmtTableAdminNum] = {
+const CmdFmtRow JBAFmtTableAdmin[] = {
     AdminLogin::ComInTypeUseLoginName,
     AdminLogin::ComInTypeUseLoginName1,
     AdminLogin::ComInTypeUseLoginName2,
@@ -299,7 +301,7 @@ const CmdFmtRow JBAFmtTableAdmin[JBAFmtTableAdminNum] = {
     PromptRows<kAdminSide>::rows[16],
 };
 
-const CmdFmtRow JBAFmtTableCommon[JBAFmtTableCommonNum] = {
+const CmdFmtRow JBAFmtTableCommon[] = {
     // prtfmtStrHoseName
     {JOBATTR_V_LF("CNAM"), Params(cmdParaHostName), When(comparationItemHoseName)},
     // prtfmtStrHostNameAccumulation
@@ -349,7 +351,7 @@ const CmdFmtRow JBAFmtTableCommon[JBAFmtTableCommonNum] = {
     PromptRows<kUserSide>::rows[16],
 };
 
-const TicketDataRow JBAticketDataCommon[26] = {
+const TicketDataRow JBAticketDataCommon[] = {
     {JBAMacHostNameStringTicket, J.HostName, sizeof J.HostName, GetTicketStringConvertedToPrtLang},
     {JBAIPAddressStringTicket, J.IPAddress, sizeof J.IPAddress, GetTicketStringConvertedToPrtLang},
     {JBAInfoListTicketKey, &J.InfoList, sizeof J.InfoList, GetTicketInteger},
@@ -392,7 +394,7 @@ const TicketDataRow JBAticketDataCommon[26] = {
      GetTicketStringConvertedToPrtLang},
 };
 
-const TicketDataRow JBAticketDataAdmin[8] = {
+const TicketDataRow JBAticketDataAdmin[] = {
     {JBAAdminUserSettingRadioBtnTicket, &J.AdminUserSettingRadio, sizeof J.AdminUserSettingRadio,
      GetTicketInteger},
     {JBAAdminUserIDListCtrlTicket, &J.AdminUserIDList, sizeof J.AdminUserIDList, GetTicketInteger},
@@ -409,6 +411,11 @@ const TicketDataRow JBAticketDataAdmin[8] = {
     {JBAAdminUserInputRadioBtnTicket, &J.AdminUserInputRadio, sizeof J.AdminUserInputRadio,
      GetTicketInteger},
 };
+
+static_assert(std::size(JBAFmtTableAdmin) == JBAFmtTableAdminNum);
+static_assert(std::size(JBAFmtTableCommon) == JBAFmtTableCommonNum);
+static_assert(std::size(JBAticketDataCommon) == JBAticketDataCommonNum);
+static_assert(std::size(JBAticketDataAdmin) == JBAticketDataAdminNum);
 
 int JBAGetTicketFromPDE(char* const* arguments) {
   GetTicketFromArray(arguments, JBAticketDataCommon);

@@ -8,10 +8,13 @@
 
 inline constexpr int JBAFmtTableAdminNum = 33;
 inline constexpr int JBAFmtTableCommonNum = 41;
-extern const CmdFmtRow JBAFmtTableAdmin[JBAFmtTableAdminNum];
-extern const CmdFmtRow JBAFmtTableCommon[JBAFmtTableCommonNum];
-extern const TicketDataRow JBAticketDataCommon[26];
-extern const TicketDataRow JBAticketDataAdmin[8];
+inline constexpr int JBAticketDataCommonNum = 26;
+inline constexpr int JBAticketDataAdminNum = 8;
+// Each table is sized where it is defined, which checks its row count.
+extern const CmdFmtRow JBAFmtTableAdmin[];
+extern const CmdFmtRow JBAFmtTableCommon[];
+extern const TicketDataRow JBAticketDataCommon[];
+extern const TicketDataRow JBAticketDataAdmin[];
 
 int JBAGetTicketFromPDE(char* const* arguments);
 void JBAOutputQPJLCommandFromFilter(char* const* arguments);

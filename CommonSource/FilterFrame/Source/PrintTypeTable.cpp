@@ -1,6 +1,7 @@
 #include "PrintTypeTable.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "JobContext.h"
 #include "TextConversion.h"
@@ -52,7 +53,7 @@ const ComparationItem comparationItemDelayPrint[] = {Equal(&PT.PrintType, &Optio
 
 }  // namespace
 
-const CmdFmtRow PrintTypeFmtTable[PrintTypeFmtTableNum] = {
+const CmdFmtRow PrintTypeFmtTable[] = {
     // prtfmtStrSecurePrint
     {"@PJL SET HOLD=STORE\n", NoParams, When(comparationItemSecurePrint)},
     // prtfmtStrSecurePrintHold
@@ -85,7 +86,7 @@ const CmdFmtRow PrintTypeFmtTable[PrintTypeFmtTableNum] = {
      When(comparationItemDelayPrint)},
 };
 
-const TicketDataRow PrintTypeticketData[8] = {
+const TicketDataRow PrintTypeticketData[] = {
     {PrintTypeTicketKey, &PT.PrintType, sizeof PT.PrintType, GetTicketInteger},
     {PrintTypeUserNameTicketKey, PT.UserName, sizeof PT.UserName,
      GetTicketStringConvertedToPrtLang},
@@ -102,6 +103,9 @@ const TicketDataRow PrintTypeticketData[8] = {
     {PrintTypeMBNPasswordTicketKey, PT.MailboxPassword, sizeof PT.MailboxPassword,
      GetTicketStringConvertedToPrtLang},
 };
+
+static_assert(std::size(PrintTypeFmtTable) == PrintTypeFmtTableNum);
+static_assert(std::size(PrintTypeticketData) == PrintTypeticketDataNum);
 
 int PrintTypeGetTicketFromPDE(char* const* arguments) {
   return GetTicketFromArray(arguments, PrintTypeticketData);

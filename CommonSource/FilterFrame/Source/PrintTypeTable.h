@@ -8,8 +8,10 @@
 #include "TicketReader.h"
 
 inline constexpr int32_t PrintTypeFmtTableNum = 12;
-extern const CmdFmtRow PrintTypeFmtTable[PrintTypeFmtTableNum];
-extern const TicketDataRow PrintTypeticketData[8];
+inline constexpr int32_t PrintTypeticketDataNum = 8;
+// Each table is sized where it is defined, which checks its row count.
+extern const CmdFmtRow PrintTypeFmtTable[];
+extern const TicketDataRow PrintTypeticketData[];
 
 inline constexpr char defaultUserName[] = "UnknownUser";
 

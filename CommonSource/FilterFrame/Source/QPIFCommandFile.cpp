@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "JobContext.h"
@@ -44,10 +45,12 @@ void CopyToJob(int fd) {
 
 }  // namespace
 
-const TicketDataRow SpecialPageTicketData[1] = {
+const TicketDataRow SpecialPageTicketData[] = {
     {QPIFCommandFileNameTicket, jobContext.psOptionSpecialPage,
      sizeof jobContext.psOptionSpecialPage, GetTicketStringConvertedToPrtLang},
 };
+
+static_assert(std::size(SpecialPageTicketData) == SpecialPageTicketDataNum);
 
 std::string SpecialPageSpoolDirectory() {
   const char* setting = std::getenv("JOBFILTER_SPECIAL_PAGE_DIR");

@@ -6,7 +6,9 @@
 
 #include "TicketReader.h"
 
-extern const TicketDataRow SpecialPageTicketData[1];
+inline constexpr int SpecialPageTicketDataNum = 1;
+// Sized where it is defined, which checks the row count.
+extern const TicketDataRow SpecialPageTicketData[];
 
 void SpecialPageInializeDescriptionTable();
 int SpecialPageGetTicketFromPDE(char* const* arguments);

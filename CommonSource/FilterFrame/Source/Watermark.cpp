@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -198,7 +199,7 @@ void ImageWatermark(int code, int pageCounter) {
 
 }  // namespace
 
-const TicketDataRow WatermarkticketData[25] = {
+const TicketDataRow WatermarkticketData[] = {
     {WMARKNameTicket, W.Name, sizeof W.Name, GetTicketString},
     {WMARKOptionsTicket, &W.Options, sizeof W.Options, GetTicketInteger},
     {WMARKOnlyFirstTicket, &W.OnlyFirst, sizeof W.OnlyFirst, GetTicketInteger},
@@ -225,6 +226,8 @@ const TicketDataRow WatermarkticketData[25] = {
     {WMARKhOffsetTicket, &W.hOffset, sizeof W.hOffset, GetTicketFloat},
     {WMARKvOffsetTicket, &W.vOffset, sizeof W.vOffset, GetTicketFloat},
 };
+
+static_assert(std::size(WatermarkticketData) == WatermarkticketDataNum);
 
 int WatermarkGetTicketFromPDE(char* const* arguments) {
   return GetTicketFromArray(arguments, WatermarkticketData);

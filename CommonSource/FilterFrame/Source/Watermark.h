@@ -1,9 +1,13 @@
 // Text and image watermarks drawn on the job's pages.
 #pragma once
 
+#include <cstdint>
+
 #include "TicketReader.h"
 
-extern const TicketDataRow WatermarkticketData[25];
+inline constexpr int WatermarkticketDataNum = 25;
+// Sized where it is defined, which checks the row count.
+extern const TicketDataRow WatermarkticketData[];
 
 int WatermarkGetTicketFromPDE(char* const* arguments);
 
