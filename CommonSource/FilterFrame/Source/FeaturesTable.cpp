@@ -14,6 +14,8 @@ namespace {
 
 constexpr FeaturesOption& F = jobContext.qpjlOptionFeatures;
 
+constexpr int32_t kBookletMarginOff = 0;
+
 #define JOBATTR(attribute) "@PJL SET JOBATTR=%c@" attribute "%c%c"
 
 constexpr const void* cmdParaQuotesLF[] = {&CTRLSym_DOUBLE, &CTRLSym_DOUBLE, &CTRLSym_LF};
@@ -128,7 +130,7 @@ void FeaturesOutputSeparatorPages() {
 }
 
 void FeaturesOutputAutoFit() {
-  if (F.BookletMarginSwitch == 0 || F.BookletMarginSwitch == OptionAbsent) return;
+  if (F.BookletMarginSwitch == kBookletMarginOff || F.BookletMarginSwitch == OptionAbsent) return;
   WriteNonPPDFeature(F.BookletMarginShift,
                      ".000/Custom/ProcSet findresource/setsignatureimageshift get exec\n");
   if (F.AutoFitSwitch == OptionAbsent) return;
@@ -141,12 +143,12 @@ void FeaturesOutputAutoFit() {
 
 void FeaturesOutputPSCommandFromFilter(int code) {
   const int32_t n = NUpCount();
-  if (n == 1 && code == 14) {
+  if (n == 1 && code == kEndProlog) {
     FeaturesOutputSeparatorPages();
-  } else if (n > 1 && code == 21) {
+  } else if (n > 1 && code == kSetPageDevice) {
     FeaturesOutputSeparatorPages();
     FeaturesOutputAutoFit();
-  } else if (n == 1 && code == 16) {
+  } else if (n == 1 && code == kEndSetup) {
     FeaturesOutputAutoFit();
   }
 }

@@ -12,6 +12,14 @@ namespace {
 
 constexpr PrintTypeOption& PT = jobContext.qpjlOptionPrintType;
 
+// The products whose stored-job names differ from the others' in length
+// and characters (PrintTypeProductTypeTicketKey).
+constexpr int32_t kProductType02 = 2;
+constexpr int32_t kProductType03 = 3;
+constexpr size_t kStoredJobNameLength = 24;
+constexpr size_t kStoredJobNameLength02 = 12;
+constexpr size_t kStoredJobNameLength03 = 64;
+
 const void* const cmdParaSMBEnterNumber[] = {PT.MailboxNumber, &CTRLSym_CR, &CTRLSym_LF};
 const void* const cmdParaSMBPassword[] = {&CTRLSym_DOUBLE, PT.MailboxPassword, &CTRLSym_DOUBLE,
                                           &CTRLSym_CR, &CTRLSym_LF};
@@ -125,18 +133,18 @@ void InvalidateStdUserName() {
 }
 
 void InvalidateStdDocumentNameForProductType(char* const* arguments) {
-  int32_t productType = -1;
+  int32_t productType = OptionAbsent;
   GetTicketInteger(ParsedJobOptions(arguments != nullptr ? arguments[5] : nullptr),
                    PrintTypeProductTypeTicketKey, &productType, sizeof productType);
-  if (productType == -1) return;  // no product: the title stays whole, no stored-job name
+  if (productType == OptionAbsent) return;  // no product: the title stays whole, no stored-job name
 
-  size_t limit = 24;
+  size_t limit = kStoredJobNameLength;
   const ValidateDataScale* table = &docuNameValidateDataScale;
-  if (productType == 2) {
-    limit = 12;
+  if (productType == kProductType02) {
+    limit = kStoredJobNameLength02;
     table = &docuNameValidateDataScaleForProduct02;
-  } else if (productType == 3) {
-    limit = 64;
+  } else if (productType == kProductType03) {
+    limit = kStoredJobNameLength03;
     table = &docuNameValidateDataScaleForProduct03;
   }
 

@@ -21,8 +21,10 @@ constexpr WatermarkOption& W = jobContext.psOptionWatermark;
 constexpr int kOperandSize = 256;
 constexpr int kHexDigitsPerLine = 80;
 
-enum WatermarkType { kText = 0, kImage = 1 };
-enum ImageDrawing { kAtPageEnd = 1, kAtPageBegin = 2 };
+// The watermark type (WMARKTypeTicket) and, for images, when they are drawn
+// (WMARKOptionsTicket); other values draw nothing.
+enum WatermarkType : int32_t { kText = 0, kImage = 1 };
+enum ImageDrawing : int32_t { kAtPageEnd = 1, kAtPageBegin = 2 };
 
 // The writer's state for the job: the once-only steps still to run, the
 // loaded image and the column of the hexadecimal image data.
@@ -62,7 +64,7 @@ void DrawText(int code) {
   Out().Printf("%.2f%c%.2f%c%.2f setrgbcolor\n", r, ' ', g, ' ', b);
   Out().Printf("/%s%c%d selectfont\n", W.Font, ' ', W.FontSize);
   double x, y;
-  GetWatermarkPostion(W.Width, W.Height, W.hOffset, W.vOffset, &x, &y, 0);
+  GetWatermarkPostion(W.Width, W.Height, W.hOffset, W.vOffset, &x, &y, kTextStartPoint);
   Out().Printf("%.2f%c%.2f moveto\n", x, ' ', y);
   Out().Printf("%d rotate\n", W.Angle);
   char operand[kOperandSize];
@@ -244,11 +246,11 @@ void WatermarkOutputPSCommandFromFilter(int code, int pageCounter) {
 void getWMOuputText(char* out, const char* text, int size, int fontType) {
   if (out == nullptr || size < 3) return;
   std::memset(out, 0, static_cast<size_t>(size));
-  if (fontType != 0 && fontType != 1) {
+  if (fontType != kFontTypeLiteral && fontType != kFontTypeHex) {
     std::memcpy(out, "()", 2);
     return;
   }
-  const bool hex = fontType == 1;
+  const bool hex = fontType == kFontTypeHex;
   const size_t room = static_cast<size_t>(size) - 2;  // the closing bracket and the NUL
   size_t used = 0;
   out[used++] = hex ? '<' : '(';

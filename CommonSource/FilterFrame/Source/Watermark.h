@@ -17,8 +17,14 @@ void WatermarkResetWriter();
 // Called first at every injection point with the code and the page counter.
 void WatermarkOutputPSCommandFromFilter(int code, int pageCounter);
 
+// How the text is written as a PostScript string (WMARKFontTypeTicket).
+enum WatermarkFontType : int32_t {
+  kFontTypeLiteral = 0,  // "(...)"
+  kFontTypeHex = 1,      // "<...>"
+};
+
 // The PostScript string operand of the text into `out` (`size` bytes):
-// font type 0 a literal "(...)" with (, ) and \ escaped, 1 a hexadecimal
-// "<...>", any other "()". A text too long for `out` is cut before the
+// kFontTypeLiteral a literal "(...)" with (, ) and \ escaped, kFontTypeHex a
+// hexadecimal "<...>", any other "()". A text too long for `out` is cut before the
 // character that would not fit, never inside an escape or digit pair.
 void getWMOuputText(char* out, const char* text, int size, int fontType);

@@ -16,6 +16,14 @@ int LayoutColumns() { return std::atoi(jobContext.StdLayoutColumnInfo); }
 // The square root used to shrink a box onto one logical page; 1 for no layout.
 double RootOf(int count) { return count > 0 ? std::sqrt(static_cast<double>(count)) : 1.0; }
 
+// The page's long side runs up (portrait) or across (landscape).
+bool Upright(int orientation) {
+  return orientation == kOrientationPortrait || orientation == kOrientationReversePortrait;
+}
+bool Sideways(int orientation) {
+  return orientation == kOrientationLandscape || orientation == kOrientationReverseLandscape;
+}
+
 }  // namespace
 
 int TruncateToInt(double value) {
@@ -30,10 +38,10 @@ bool IsOblongNUp(int n) { return n == 2 || n == 6; }
 
 void GetPageCentre(double* cx, double* cy) {
   const double width = W.PaperWidth, height = W.PaperHeight;
-  if (W.Orientation == 1 || W.Orientation == 3) {
+  if (Upright(W.Orientation)) {
     *cx = width / 2;
     *cy = height / 2;
-  } else if (W.Orientation == 2 || W.Orientation == 4) {
+  } else if (Sideways(W.Orientation)) {
     *cx = height / 2;
     *cy = width / 2;
   } else {
@@ -47,7 +55,7 @@ void GetWatermarkPostion(double width, double height, double hOffset, double vOf
   double cx, cy;
   GetPageCentre(&cx, &cy);
 
-  if (imageMode == 0) {
+  if (imageMode == kTextStartPoint) {
     if (W.Angle < 0 || W.Angle > 360) {
       *x = hOffset;
       *y = vOffset;
@@ -72,10 +80,10 @@ void GetWatermarkPostion(double width, double height, double hOffset, double vOf
     b = cy / q;
   }
   const double halfWidth = width * s1 / q / 2, halfHeight = height * s1 / q / 2;
-  if (W.Orientation == 1 || W.Orientation == 3) {
+  if (Upright(W.Orientation)) {
     *x = a - halfWidth;
     *y = b + halfHeight;
-  } else if (W.Orientation == 2 || W.Orientation == 4) {
+  } else if (Sideways(W.Orientation)) {
     *x = b - halfWidth;
     *y = a + halfHeight;
   } else {
@@ -90,7 +98,7 @@ void GetLogicalPageOffset(int* x, int* y, int pageHeight, int pageWidth, int n, 
   *y = 0;
   const int orientation = W.Orientation;
   if (n == 0) {
-    if (orientation == 4) {
+    if (orientation == kOrientationReverseLandscape) {
       *x = pageWidth;
       *y = pageHeight;
     }
@@ -103,15 +111,15 @@ void GetLogicalPageOffset(int* x, int* y, int pageHeight, int pageWidth, int n, 
   const int i = p == 0 ? n - 1 : p - 1;
   int row, column;
   switch (direction) {
-    case 3:
+    case kLayoutRowsRightToLeft:
       row = i / C;
       column = C - 1 - i % C;
       break;
-    case 5:
+    case kLayoutColumnsLeftToRight:
       row = i % R;
       column = i / R;
       break;
-    case 6:
+    case kLayoutColumnsRightToLeft:
       row = i % R;
       column = C - 1 - i / R;
       break;
@@ -124,8 +132,8 @@ void GetLogicalPageOffset(int* x, int* y, int pageHeight, int pageWidth, int n, 
   const long long PW = pageWidth, PH = pageHeight;
   long long X = 0, Y = 0;
   switch (orientation) {
-    case 1:
-    case 3:
+    case kOrientationPortrait:
+    case kOrientationReversePortrait:
       if (square) {
         X = column * (PW / C);
         Y = (PH / R) * (R - row - 1);
@@ -134,7 +142,7 @@ void GetLogicalPageOffset(int* x, int* y, int pageHeight, int pageWidth, int n, 
         Y = column * (PH / C);
       }
       break;
-    case 2:
+    case kOrientationLandscape:
       if (square) {
         X = row * (PW / R);
         Y = column * (PH / C);
@@ -143,7 +151,7 @@ void GetLogicalPageOffset(int* x, int* y, int pageHeight, int pageWidth, int n, 
         Y = (PH / R) * (R - row);
       }
       break;
-    case 4:
+    case kOrientationReverseLandscape:
       if (square) {
         X = (PW / R) * (R - row);
         Y = (PH / C) * (C - column);
@@ -167,19 +175,24 @@ void GetTranslateValue(int imageWidth, int imageHeight, double scale, int* rotat
   const bool oblong = IsOblongNUp(n);
 
   if (n == 0 || square) {
-    *rotation = orientation == 2 ? 270 : orientation == 4 ? 90 : 0;
+    *rotation = orientation == kOrientationLandscape          ? 270
+                : orientation == kOrientationReverseLandscape ? 90
+                                                              : 0;
   } else if (oblong) {
-    *rotation = orientation == 1 || orientation == 3 ? 270
-                : orientation == 2                   ? 0
-                : orientation == 4                   ? 180
-                                                     : 90;
+    *rotation = Upright(orientation)                          ? 270
+                : orientation == kOrientationLandscape        ? 0
+                : orientation == kOrientationReverseLandscape ? 180
+                                                              : 90;
   } else {
-    *rotation = orientation == 2 ? 270 : orientation == 3 ? 180 : orientation == 4 ? 90 : 0;
+    *rotation = orientation == kOrientationLandscape          ? 270
+                : orientation == kOrientationReversePortrait  ? 180
+                : orientation == kOrientationReverseLandscape ? 90
+                                                              : 0;
   }
 
   double x0, y0;
-  GetWatermarkPostion(W.Width, W.Height, W.hOffset, W.vOffset, &x0, &y0, 1);
-  if (orientation == 2 || orientation == 4) {
+  GetWatermarkPostion(W.Width, W.Height, W.hOffset, W.vOffset, &x0, &y0, kImageBoxOrigin);
+  if (Sideways(orientation)) {
     const double f = (scale * imageWidth / q) / 2 - E / 2;
     x0 += f;
     y0 = y0 - E - f;
@@ -192,22 +205,22 @@ void GetTranslateValue(int imageWidth, int imageHeight, double scale, int* rotat
   *tx = x;
   *ty = y;
   if (square) {
-    if (orientation == 1 || orientation == 2 || orientation == 3) {
+    if (Upright(orientation) || orientation == kOrientationLandscape) {
       *tx = X + x;
       *ty = Y + y;
-    } else if (orientation == 4) {
+    } else if (orientation == kOrientationReverseLandscape) {
       *tx = X - x;
       *ty = Y - y;
     }
   } else if (oblong) {
-    if (orientation == 1 || orientation == 3 || orientation == 4) {
+    if (Upright(orientation) || orientation == kOrientationReverseLandscape) {
       *tx = X - y;
       *ty = Y + x;
-    } else if (orientation == 2) {
+    } else if (orientation == kOrientationLandscape) {
       *tx = X + y;
       *ty = Y - x;
     }
-  } else if (n == 0 && orientation == 4) {
+  } else if (n == 0 && orientation == kOrientationReverseLandscape) {
     *tx = X - x;
     *ty = Y - y;
   }

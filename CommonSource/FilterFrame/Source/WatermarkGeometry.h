@@ -4,7 +4,32 @@
 // angle, scale and layout come from the job context.
 #pragma once
 
+#include <cstdint>
+
 inline constexpr double kWatermarkPi = 3.1415926;
+
+// The watermark's orientation setting (WMARKOrientationTicket). Any other
+// value places the watermark at the origin.
+enum WatermarkOrientation : int32_t {
+  kOrientationPortrait = 1,
+  kOrientationLandscape = 2,         // drawn turned by 270 degrees
+  kOrientationReversePortrait = 3,   // drawn turned by 180 degrees
+  kOrientationReverseLandscape = 4,  // drawn turned by 90 degrees
+};
+
+// The order in which an N-up layout fills its cells, as the layout direction
+// setting gives it. Any other value fills rows left to right, from the top.
+enum LayoutDirection : int {
+  kLayoutRowsRightToLeft = 3,       // rows from the top, each right to left
+  kLayoutColumnsLeftToRight = 5,    // columns from the left, each top to bottom
+  kLayoutColumnsRightToLeft = 6,    // columns from the right, each top to bottom
+};
+
+// What GetWatermarkPostion answers.
+enum WatermarkPositionMode : int {
+  kTextStartPoint = 0,
+  kImageBoxOrigin = 1,
+};
 
 // A double as an int, truncated toward zero; NaN gives 0 and values beyond
 // the int range give its bounds (settings may be anything).
@@ -13,9 +38,9 @@ int TruncateToInt(double value);
 // The page centre for the watermark's orientation.
 void GetPageCentre(double* cx, double* cy);
 
-// Image mode 0: where the text starts so that its rotated box of
+// kTextStartPoint: where the text starts so that its rotated box of
 // `width` x `height` is centred on the page, plus the offsets.
-// Image mode 1: the origin of the image box for the N-up layout.
+// kImageBoxOrigin: the origin of the image box for the N-up layout.
 void GetWatermarkPostion(double width, double height, double hOffset, double vOffset, double* x,
                          double* y, int imageMode);
 

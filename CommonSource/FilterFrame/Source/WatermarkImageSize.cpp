@@ -120,7 +120,13 @@ std::optional<ImageSize> Jpeg(const Bytes& file) {
   return std::nullopt;
 }
 
-// TIFF: ImageWidth (256) and ImageLength (257) of the first directory.
+// TIFF: ImageWidth and ImageLength of the first directory, each a SHORT or
+// a LONG value.
+constexpr uint32_t kTiffImageWidth = 256;
+constexpr uint32_t kTiffImageLength = 257;
+constexpr uint32_t kTiffShort = 3;
+constexpr uint32_t kTiffLong = 4;
+
 std::optional<ImageSize> Tiff(const Bytes& file, bool bigEndian) {
   auto number = [&](uint64_t offset, int size) {
     return bigEndian ? file.Be(offset, size) : file.Le(offset, size);
@@ -134,11 +140,11 @@ std::optional<ImageSize> Tiff(const Bytes& file, bool bigEndian) {
     const uint64_t entry = *directory + 2 + 12ull * i;
     auto tag = number(entry, 2), type = number(entry + 2, 2);
     if (!tag || !type) return std::nullopt;
-    if (*tag != 256 && *tag != 257) continue;
+    if (*tag != kTiffImageWidth && *tag != kTiffImageLength) continue;
     std::optional<uint32_t> value;
-    if (*type == 3) value = number(entry + 8, 2);       // SHORT
-    else if (*type == 4) value = number(entry + 8, 4);  // LONG
-    (*tag == 256 ? width : height) = value;
+    if (*type == kTiffShort) value = number(entry + 8, 2);
+    else if (*type == kTiffLong) value = number(entry + 8, 4);
+    (*tag == kTiffImageWidth ? width : height) = value;
   }
   return Size(width, height);
 }
