@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "filter_test_support.h"
-#include "private_cups.h"
+#include "PrivateCups.h"
 
 namespace fs = std::filesystem;
+using qrk::test::PrivateCups;
 
 namespace {
 

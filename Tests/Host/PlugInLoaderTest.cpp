@@ -29,7 +29,7 @@ TEST(PlugInLoader, LoadsTheLibraryAndMakesThePrincipalObject) {
 }
 
 TEST(PlugInLoader, RefusesUnfitBundles) {
-  test::TemporaryFolder folder;
+  qrk::test::TemporaryFolder folder;
   const std::string library = (kPlugIns / "TestPanel.plugin/Contents/Linux/TestPanel.so").string();
   struct Case {
     const char* name;
@@ -51,7 +51,7 @@ TEST(PlugInLoader, RefusesUnfitBundles) {
     SCOPED_TRACE(c.name);
     const auto bundle = folder.path() / (std::string(c.name) + ".plugin");
     std::filesystem::create_directories(bundle / "Contents/Linux");
-    if (!c.info.empty()) test::WriteFile(bundle / "Contents/Info.plist", c.info);
+    if (!c.info.empty()) qrk::test::WriteFile(bundle / "Contents/Info.plist", c.info);
     if (c.copyLibrary) std::filesystem::copy_file(library, bundle / "Contents/Linux/TestPanel.so");
     std::string error;
     EXPECT_FALSE(LoadPlugInBundle(bundle, &error));

@@ -90,7 +90,7 @@ class ControlOnPanel : public ::testing::Test {
   BasePrintPanelMNFeatures panel;
   platform::PrintSettings settings;
   platform::PrintSession session;
-  platform::test::PrivatePreferenceFolders folders;
+  qrk::test::PrivatePreferenceFolders folders;
 };
 
 TEST_F(ControlOnPanel, TicketTextTakesTheByteStringFormOnlyWhenItMust) {
@@ -212,7 +212,7 @@ TEST_F(ControlOnPanel, PasswordPreferencesNeverReachThePreferenceFile) {
   static constexpr CtrlAccessInfo access = {kValueTypePassword, kValueTypePassword, kKey, kPreferenceName};
   // The keyring is the session's, shared with tests running at the same
   // time: a printer of this test alone keeps the key apart.
-  const std::string printer = platform::test::KeyOfThisTest(kPrinter);
+  const std::string printer = qrk::test::KeyOfThisTest(kPrinter);
   session.setCurrentPrinter(platform::Printer(printer));
   ASSERT_TRUE(panel.SetCurrentPrinterString(&session));
   const std::string key = printer + kPreferenceName;
@@ -223,7 +223,7 @@ TEST_F(ControlOnPanel, PasswordPreferencesNeverReachThePreferenceFile) {
                                                 kCFPreferencesCurrentHost));
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folders.currentUserRoot())) {
     if (entry.is_regular_file()) {
-      EXPECT_EQ(platform::test::ReadFile(entry.path()).find("s3cret"), std::string::npos) << entry.path();
+      EXPECT_EQ(qrk::test::ReadFile(entry.path()).find("s3cret"), std::string::npos) << entry.path();
     }
   }
 
@@ -264,7 +264,7 @@ TEST_F(ControlOnPanel, PasswordsForEveryUserAreKeptOnlyInTheFormThePrinterReceiv
   EXPECT_EQ(stored, expected);
   for (const auto& folder : {folders.currentUserRoot(), folders.anyUserFolder()}) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-      EXPECT_EQ(platform::test::ReadFile(entry.path()).find("s3cret"), std::string::npos) << entry.path();
+      EXPECT_EQ(qrk::test::ReadFile(entry.path()).find("s3cret"), std::string::npos) << entry.path();
     }
   }
 
@@ -276,11 +276,11 @@ TEST_F(ControlOnPanel, PasswordsForEveryUserAreKeptOnlyInTheFormThePrinterReceiv
 
   // A plug-in whose QSP key setting is malformed neither scrambles with a
   // guessed key nor unscrambles.
-  platform::test::TemporaryFolder other;
+  qrk::test::TemporaryFolder other;
   std::filesystem::create_directories(other.path() / "Bad.plugin/Contents/Resources");
-  platform::test::WriteFile(other.path() / "Bad.plugin/Contents/Info.plist",
+  qrk::test::WriteFile(other.path() / "Bad.plugin/Contents/Info.plist",
                             "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleIdentifier</key>"
-                            "<string>" + platform::test::KeyOfThisTest("com.kelvarion.qrk.test.BadKey") +
+                            "<string>" + qrk::test::KeyOfThisTest("com.kelvarion.qrk.test.BadKey") +
                                 "</string><key>QRQSPKey</key><string>0xZZ</string></dict></plist>");
   std::string error;
   const platform::Bundle* badKey = platform::Bundle::load(other.path() / "Bad.plugin", &error);
@@ -307,9 +307,9 @@ TEST_F(ControlOnPanel, WithoutAKeyringPasswordsAreNotRememberedAndPrintingGoesOn
   static constexpr CtrlAccessInfo plain = {kValueTypeString, kValueTypeString, kKey,
                                            "com.kelvarion.qrn.printsettings.UserNameReference"};
   auto run = [&] {
-    platform::test::TemporaryFolder nowhere;
-    platform::test::ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (nowhere.path() / "bus").string());
-    platform::test::ScopedEnvironment noDisplay("DISPLAY", std::nullopt);
+    qrk::test::TemporaryFolder nowhere;
+    qrk::test::ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (nowhere.path() / "bus").string());
+    qrk::test::ScopedEnvironment noDisplay("DISPLAY", std::nullopt);
     std::vector<std::string> problems;
     auto check = [&](bool ok, const char* what) {
       if (!ok) problems.push_back(what);

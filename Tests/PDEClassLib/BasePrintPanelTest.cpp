@@ -140,7 +140,7 @@ TEST_F(PanelTest, CurrentValuesGoToAllViewsBeforeAnyConstraintRuns) {
 }
 
 TEST_F(PanelTest, MissingPreferencesAndPresetsFallBackToTheDefaultPerControl) {
-  platform::test::PrivatePreferenceFolders folders;
+  qrk::test::PrivatePreferenceFolders folders;
   static constexpr CtrlAccessInfo accessA = {0, 0, "com.kelvarion.qrn.printsettings.ATicket",
                                              "com.kelvarion.qrn.printsettings.AReference"};
   static constexpr CtrlAccessInfo accessB = {0, 0, "com.kelvarion.qrn.printsettings.BTicket",
@@ -176,7 +176,7 @@ TEST_F(PanelTest, PresetReadingStopsAtTheFirstWindowThatFails) {
 }
 
 TEST_F(PanelTest, PreferenceResultReportsAnyFailedStore) {
-  platform::test::PrivatePreferenceFolders folders;
+  qrk::test::PrivatePreferenceFolders folders;
   static constexpr CtrlAccessInfo access = {0, 0, nullptr, "com.kelvarion.qrn.printsettings.AReference"};
   struct Case {
     const char* name;

@@ -157,7 +157,7 @@ class SetupWindowTest : public ::testing::Test {
   }
   platform::Control* ViewOf(BaseControlMNFeatures* control) { return control->GetControlPtr(); }
 
-  platform::test::PrivatePreferenceFolders folders;
+  qrk::test::PrivatePreferenceFolders folders;
   const platform::Bundle* bundle = nullptr;
   PPDHandle ppd;
   platform::PrintSession session;

@@ -14,9 +14,9 @@ namespace pde::test {
 namespace {
 
 using namespace std::string_literals;
-using platform::test::ReadFile;
-using platform::test::TemporaryFolder;
-using platform::test::WriteFile;
+using qrk::test::ReadFile;
+using qrk::test::TemporaryFolder;
+using qrk::test::WriteFile;
 
 const char* const kAllKeywords[] = {"OptA", "OptB", "Tray", "Staple", "Bins", nullptr};
 const char* const kBinsOnly[] = {"Bins", nullptr};

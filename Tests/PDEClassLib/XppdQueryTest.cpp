@@ -104,7 +104,7 @@ TEST_F(XppdQuery, TranslationsOfAPPDWithoutEncodingLineArriveInUTF8) {
     if (line.rfind("*LanguageEncoding:", 0) != 0) text += line + "\n";
   }
   // A folder of this run alone: suites of other checkouts may run at once.
-  platform::test::TemporaryFolder folder;
+  qrk::test::TemporaryFolder folder;
   std::ofstream(folder.path() / "plain.ppd", std::ios::binary) << text;
   const PPDHandle plain = OpenPPD(folder.path() / "plain.ppd");
   ASSERT_EQ(plain->lang_encoding, nullptr);

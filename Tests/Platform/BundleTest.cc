@@ -33,7 +33,7 @@ TEST(BundleTest, LoadedBundleIsFoundByIdentifier) {
 }
 
 TEST(BundleTest, BrokenBundlesAreRefusedWithAReason) {
-  test::TemporaryFolder folder;
+  qrk::test::TemporaryFolder folder;
   auto contents = folder.path() / "Broken.plugin" / "Contents";
   std::filesystem::create_directories(contents);
   struct Case {
@@ -50,7 +50,7 @@ TEST(BundleTest, BrokenBundlesAreRefusedWithAReason) {
   LoadSample();
   for (const auto& c : cases) {
     std::filesystem::remove(contents / "Info.plist");
-    if (!c.info.empty()) test::WriteFile(contents / "Info.plist", c.info);
+    if (!c.info.empty()) qrk::test::WriteFile(contents / "Info.plist", c.info);
     std::string error;
     EXPECT_EQ(Bundle::load(folder.path() / "Broken.plugin", &error), nullptr) << c.info;
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;
@@ -58,7 +58,7 @@ TEST(BundleTest, BrokenBundlesAreRefusedWithAReason) {
 }
 
 TEST(BundleTest, ResourcesAreFoundOnlyInsideTheBundle) {
-  test::ScopedEnvironment language("LANGUAGE", "ja");
+  qrk::test::ScopedEnvironment language("LANGUAGE", "ja");
   Bundle* bundle = LoadSample();
   ASSERT_NE(bundle, nullptr);
   const auto resources = bundle->resourcePath();
@@ -90,8 +90,8 @@ TEST(BundleTest, ResourcesAreFoundOnlyInsideTheBundle) {
 TEST(BundleTest, LocalizedStringsFollowTheUsersLanguage) {
   Bundle* bundle = LoadSample();
   ASSERT_NE(bundle, nullptr);
-  test::ScopedEnvironment lcAll("LC_ALL", std::nullopt);
-  test::ScopedEnvironment lcMessages("LC_MESSAGES", std::nullopt);
+  qrk::test::ScopedEnvironment lcAll("LC_ALL", std::nullopt);
+  qrk::test::ScopedEnvironment lcMessages("LC_MESSAGES", std::nullopt);
   struct Case {
     const char* language;
     std::string key, value, table, expected;
@@ -107,8 +107,8 @@ TEST(BundleTest, LocalizedStringsFollowTheUsersLanguage) {
       {"ja_JP", "Message22c", "no translation", "", "no translation"},  // first table found decides
   };
   for (const auto& c : cases) {
-    test::ScopedEnvironment language("LANGUAGE", std::nullopt);
-    test::ScopedEnvironment lang("LANG", c.language);
+    qrk::test::ScopedEnvironment language("LANGUAGE", std::nullopt);
+    qrk::test::ScopedEnvironment lang("LANG", c.language);
     EXPECT_EQ(bundle->localizedStringForKey(c.key, c.value, c.table), c.expected)
         << c.language << " " << c.key << " " << c.table;
   }

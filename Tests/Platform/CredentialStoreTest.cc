@@ -21,7 +21,7 @@ std::vector<std::filesystem::path> FilesHolding(const std::filesystem::path& fol
   std::error_code code;
   for (auto it = std::filesystem::recursive_directory_iterator(folder, code);
        it != std::filesystem::recursive_directory_iterator(); it.increment(code)) {
-    if (it->is_regular_file(code) && test::ReadFile(it->path()).find(bytes) != std::string::npos) {
+    if (it->is_regular_file(code) && qrk::test::ReadFile(it->path()).find(bytes) != std::string::npos) {
       found.push_back(it->path());
     }
   }
@@ -56,8 +56,8 @@ class CredentialStoreTest : public ::testing::Test {
     return RemoveCredential(key, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser, host);
   }
 
-  const std::string key = test::KeyOfThisTest(kKeyBase);
-  test::PrivatePreferenceFolders folders;
+  const std::string key = qrk::test::KeyOfThisTest(kKeyBase);
+  qrk::test::PrivatePreferenceFolders folders;
 };
 
 TEST_F(CredentialStoreTest, RoundTripPerHostAndOnlyForTheCurrentUser) {
@@ -106,9 +106,9 @@ TEST_F(CredentialStoreTest, NoPasswordAppearsInAnyFile) {
 }
 
 TEST(CredentialStoreWithoutServiceTest, StoresNothingAnywhere) {
-  test::TemporaryFolder home;
+  qrk::test::TemporaryFolder home;
   const std::string secret = "Passcode-without-service";
-  auto result = test::RunProgram({PREFERENCES_WRITER, "store-credential", test::KeyOfThisTest(kKeyBase), secret},
+  auto result = qrk::test::RunProgram({PREFERENCES_WRITER, "store-credential", qrk::test::KeyOfThisTest(kKeyBase), secret},
                                   {"DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home.path() / "no-bus").string(),
                                    "HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + home.path().string(),
                                    "XDG_DATA_HOME=" + home.path().string(), "DISPLAY="});

@@ -27,7 +27,7 @@ TEST_F(DateTest, TextFormIsReadAndWrittenInTheLocalZone) {
       {"EST5", "2001-01-01 02:15:00 +0000", "2000-12-31 21:15:00 -0500"},
   };
   for (const auto& c : cases) {
-    test::ScopedEnvironment zone("TZ", c.zone);
+    qrk::test::ScopedEnvironment zone("TZ", c.zone);
     ::tzset();
     auto date = Date::dateWithString(c.text);
     ASSERT_TRUE(date) << c.text;

@@ -24,8 +24,8 @@ class HelpViewerTest : public ::testing::Test {
 };
 
 TEST_F(HelpViewerTest, PageIsRecordedWithoutADisplay) {
-  test::ScopedEnvironment display("DISPLAY", std::nullopt);
-  test::ScopedEnvironment wayland("WAYLAND_DISPLAY", std::nullopt);
+  qrk::test::ScopedEnvironment display("DISPLAY", std::nullopt);
+  qrk::test::ScopedEnvironment wayland("WAYLAND_DISPLAY", std::nullopt);
   EXPECT_EQ(AHGotoPage("Sample Help", "JBA_Default01.htm", "setup"), kHelpNoError);
   EXPECT_EQ(AHGotoPage("Sample Help", "JBA_Default01.htm", "a b#c"), kHelpNoError);
   ASSERT_EQ(HelpVisits().size(), 2u);
@@ -52,19 +52,19 @@ TEST_F(HelpViewerTest, WrongBooksAndPagesAreRefused) {
 
 TEST_F(HelpViewerTest, DisplayHandsThePageToTheOpener) {
   // An opener of our own on the PATH records what it was asked to open.
-  test::TemporaryFolder bin;
+  qrk::test::TemporaryFolder bin;
   auto log = bin.path() / "opened";
-  test::WriteFile(bin.path() / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + log.string() + "'\n");
+  qrk::test::WriteFile(bin.path() / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + log.string() + "'\n");
   ::chmod((bin.path() / "xdg-open").c_str(), 0755);
-  test::ScopedEnvironment path("PATH", bin.path().string() + ":/usr/bin:/bin");
-  test::ScopedEnvironment display("DISPLAY", ":0");
+  qrk::test::ScopedEnvironment path("PATH", bin.path().string() + ":/usr/bin:/bin");
+  qrk::test::ScopedEnvironment display("DISPLAY", ":0");
 
   EXPECT_EQ(AHGotoPage("Sample Help", "JBA_Default01.htm", "setup"), kHelpNoError);
-  EXPECT_EQ(test::ReadFile(log), PageUrl() + "#setup\n");
+  EXPECT_EQ(qrk::test::ReadFile(log), PageUrl() + "#setup\n");
   ASSERT_EQ(HelpVisits().size(), 1u);
   EXPECT_TRUE(HelpVisits()[0].opened);
 
-  test::WriteFile(bin.path() / "xdg-open", "#!/bin/sh\nexit 3\n");
+  qrk::test::WriteFile(bin.path() / "xdg-open", "#!/bin/sh\nexit 3\n");
   EXPECT_EQ(AHGotoPage("Sample Help", "JBA_Default01.htm", ""), kHelpCannotOpen);
   EXPECT_FALSE(HelpVisits().back().opened);
 }

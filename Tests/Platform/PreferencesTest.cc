@@ -20,7 +20,7 @@ extern char** environ;
 namespace platform {
 namespace {
 
-using test::PrivatePreferenceFolders;
+using qrk::test::PrivatePreferenceFolders;
 
 const std::string kPrinterKey = "Office_Printer_2com.kelvarion.qrn.printsettings.PrintTypeReference";
 
@@ -112,7 +112,7 @@ TEST(PreferencesTest, DamagedFileReadsEmptyAndIsKeptAside) {
   ASSERT_TRUE(Set("first", "1"));
   ASSERT_TRUE(Sync());
   const std::string damage = "<?xml version=\"1.0\"?><plist><dict><key>first</key>";
-  test::WriteFile(File(), damage);
+  qrk::test::WriteFile(File(), damage);
 
   EXPECT_EQ(Copy("first"), std::nullopt);
   ASSERT_TRUE(Set("second", "2"));
@@ -120,7 +120,7 @@ TEST(PreferencesTest, DamagedFileReadsEmptyAndIsKeptAside) {
 
   std::filesystem::path aside = File();
   aside += ".corrupt-1";
-  EXPECT_EQ(test::ReadFile(aside), damage);
+  EXPECT_EQ(qrk::test::ReadFile(aside), damage);
   EXPECT_EQ(ReadBack(File()), (PlistDictionary{{"second", PlistValue("2")}}));
 }
 
@@ -156,7 +156,7 @@ TEST(PreferencesTest, HostileFilesAreKeptAsideAndWhatCanBeKeptSurvives) {
     SCOPED_TRACE(c.name);
     PrivatePreferenceFolders folders;
     std::filesystem::create_directories(File().parent_path());
-    test::WriteFile(File(), c.file);
+    qrk::test::WriteFile(File(), c.file);
 
     auto good = c.readable.find("good");
     EXPECT_EQ(Copy("good"), good != c.readable.end() ? std::optional(*good->second.asString()) : std::nullopt);
@@ -164,7 +164,7 @@ TEST(PreferencesTest, HostileFilesAreKeptAsideAndWhatCanBeKeptSurvives) {
     ASSERT_TRUE(Sync()) << PreferencesLastError();
     std::filesystem::path aside = File();
     aside += ".corrupt-1";
-    EXPECT_EQ(test::ReadFile(aside), c.file);
+    EXPECT_EQ(qrk::test::ReadFile(aside), c.file);
     EXPECT_NE(PreferencesLastError().find("kept as " + aside.string()), std::string::npos) << PreferencesLastError();
     PlistDictionary expected = c.readable;
     expected.emplace("new", PlistValue("2"));
@@ -185,25 +185,25 @@ TEST(PreferencesTest, UnreadableFileIsNotOverwritten) {
   PrivatePreferenceFolders folders;
   ASSERT_TRUE(Set("other", "kept"));
   ASSERT_TRUE(Sync());
-  const std::string before = test::ReadFile(File());
+  const std::string before = qrk::test::ReadFile(File());
   ASSERT_EQ(::chmod(File().c_str(), 0), 0);
 
   // A writer in another process: as root, without the capabilities that
   // let root read any file.
   std::vector<std::string> writer = {PREFERENCES_WRITER, "write", "current", "mine", "1"};
   if (root) writer.insert(writer.begin(), {"/usr/bin/setpriv", "--bounding-set=-all", "--inh-caps=-all", "--"});
-  auto result = test::RunProgram(writer);
+  auto result = qrk::test::RunProgram(writer);
   EXPECT_EQ(result.status, 1) << result.output;
   EXPECT_NE(result.output.find("cannot be read, not overwritten"), std::string::npos) << result.output;
   ASSERT_EQ(::chmod(File().c_str(), 0600), 0);
-  EXPECT_EQ(test::ReadFile(File()), before);
+  EXPECT_EQ(qrk::test::ReadFile(File()), before);
 }
 
 // Values the writer never touched come back as they were, dates included.
 TEST(PreferencesTest, UntouchedValuesAreWrittenBackUnchanged) {
   PrivatePreferenceFolders folders;
   std::filesystem::create_directories(File().parent_path());
-  test::WriteFile(File(), PlistFile("<key>far</key><date>2100-01-01T00:00:00Z</date>"
+  qrk::test::WriteFile(File(), PlistFile("<key>far</key><date>2100-01-01T00:00:00Z</date>"
                                     "<key>past</key><date>1900-06-01T12:00:00Z</date>"
                                     "<key>number</key><integer>-5</integer>"));
   const PlistDictionary before = ReadBack(File());
@@ -212,7 +212,7 @@ TEST(PreferencesTest, UntouchedValuesAreWrittenBackUnchanged) {
   PlistDictionary after = ReadBack(File());
   EXPECT_EQ(after.erase("new"), 1u);
   EXPECT_EQ(after, before);
-  const std::string text = test::ReadFile(File());
+  const std::string text = qrk::test::ReadFile(File());
   EXPECT_NE(text.find("<date>2100-01-01T00:00:00Z</date>"), std::string::npos) << text;
   EXPECT_NE(text.find("<date>1900-06-01T12:00:00Z</date>"), std::string::npos) << text;
 }
@@ -220,12 +220,12 @@ TEST(PreferencesTest, UntouchedValuesAreWrittenBackUnchanged) {
 TEST(PreferencesTest, TwoProcessesWritingDifferentKeysBothSurvive) {
   PrivatePreferenceFolders folders;
   constexpr int kCount = 40;
-  test::ProcessResult results[2];
+  qrk::test::ProcessResult results[2];
   std::thread writers[2];
   const char* prefixes[2] = {"left", "right"};
   for (int i = 0; i < 2; ++i) {
     writers[i] = std::thread([&, i] {
-      results[i] = test::RunProgram({PREFERENCES_WRITER, "write", "current", prefixes[i], std::to_string(kCount)});
+      results[i] = qrk::test::RunProgram({PREFERENCES_WRITER, "write", "current", prefixes[i], std::to_string(kCount)});
     });
   }
   for (auto& writer : writers) writer.join();
@@ -293,14 +293,14 @@ TEST(PreferencesTest, AnyUserFileCannotBeWrittenByAUserOutsideTheAdministrators)
   ASSERT_EQ(::chmod(folders.anyUserFolder().c_str(), 0755), 0);
   ASSERT_TRUE(Set("shared", "by admin", kCFPreferencesAnyUser));
   ASSERT_TRUE(Sync(kCFPreferencesAnyUser)) << PreferencesLastError();
-  const std::string before = test::ReadFile(File(kCFPreferencesAnyUser));
+  const std::string before = qrk::test::ReadFile(File(kCFPreferencesAnyUser));
   EXPECT_EQ(Mode(File(kCFPreferencesAnyUser)), 0664u);
 
-  auto result = test::RunProgram({"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
+  auto result = qrk::test::RunProgram({"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
                                   PREFERENCES_WRITER, "write", "any", "intruder", "1"});
   EXPECT_EQ(result.status, 1) << result.output;
   EXPECT_NE(result.output.find("cannot open lock file"), std::string::npos) << result.output;
-  EXPECT_EQ(test::ReadFile(File(kCFPreferencesAnyUser)), before);
+  EXPECT_EQ(qrk::test::ReadFile(File(kCFPreferencesAnyUser)), before);
   EXPECT_EQ(Copy("shared", kCFPreferencesAnyUser), "by admin");
 }
 

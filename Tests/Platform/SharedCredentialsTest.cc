@@ -40,7 +40,7 @@ std::filesystem::path File(std::string_view host = kCFPreferencesCurrentHost) {
 }
 
 TEST(SharedCredentials, KeepsTheGivenTextBesideThePreferencesForEveryUserToRead) {
-  test::PrivatePreferenceFolders folders;
+  qrk::test::PrivatePreferenceFolders folders;
   EXPECT_EQ(Lookup(kKey), std::nullopt) << "no file yet";
 
   ASSERT_EQ(Store(kKey, "c2VjcmV0"), CredentialStatus::Ok) << CredentialLastError();
@@ -76,7 +76,7 @@ TEST(SharedCredentials, KeepsTheGivenTextBesideThePreferencesForEveryUserToRead)
 }
 
 TEST(SharedCredentials, RefusesWhatItCannotKeepAndSaysWhy) {
-  test::PrivatePreferenceFolders folders;
+  qrk::test::PrivatePreferenceFolders folders;
   struct Case {
     const char* name;
     std::string key, text;
@@ -106,9 +106,9 @@ TEST(SharedCredentials, RefusesWhatItCannotKeepAndSaysWhy) {
 }
 
 TEST(SharedCredentials, ADamagedFileIsKeptAsideByTheNextStore) {
-  test::PrivatePreferenceFolders folders;
+  qrk::test::PrivatePreferenceFolders folders;
   const std::string damage = "<?xml version=\"1.0\"?><plist><dict><key>x</key>";
-  test::WriteFile(File(), damage);
+  qrk::test::WriteFile(File(), damage);
   std::string text;
   EXPECT_EQ(LookupSharedCredential(kKey, &text, kCFPreferencesAnyApplication, kCFPreferencesCurrentHost),
             CredentialStatus::Unavailable);
@@ -118,22 +118,22 @@ TEST(SharedCredentials, ADamagedFileIsKeptAsideByTheNextStore) {
   EXPECT_EQ(Lookup(kKey), "bmV3");
   std::filesystem::path aside = File();
   aside += ".corrupt-1";
-  EXPECT_EQ(test::ReadFile(aside), damage);
+  EXPECT_EQ(qrk::test::ReadFile(aside), damage);
 }
 
 TEST(SharedCredentials, OnlyTheAdministratorsGroupWritesEveryUserReads) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a writer as user nobody";
   if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "needs setpriv to run a writer as user nobody";
-  test::PrivatePreferenceFolders folders;
+  qrk::test::PrivatePreferenceFolders folders;
   // As installed: not writable by others, readable by everyone.
   ASSERT_EQ(::chmod(folders.anyUserFolder().c_str(), 0755), 0);
   ASSERT_EQ(Store(kKey, "YWRtaW4="), CredentialStatus::Ok) << CredentialLastError();
-  const std::string before = test::ReadFile(File());
+  const std::string before = qrk::test::ReadFile(File());
 
-  auto result = test::RunProgram({"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
+  auto result = qrk::test::RunProgram({"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
                                   PREFERENCES_WRITER, "store-shared", kKey, "aW50cnVkZXI="});
   EXPECT_EQ(result.output, "store not-stored lookup YWRtaW4=\n");
-  EXPECT_EQ(test::ReadFile(File()), before);
+  EXPECT_EQ(qrk::test::ReadFile(File()), before);
 }
 
 }  // namespace

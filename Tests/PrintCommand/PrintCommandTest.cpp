@@ -15,7 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::test::TemporaryFolder;
+using qrk::test::TemporaryFolder;
 
 const fs::path kHostPPD = fs::path(HOST_FIXTURES) / "host.ppd";
 const std::string kTestPanel = "com.kelvarion.qrk.pde.TestPanel";

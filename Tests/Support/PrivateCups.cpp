@@ -1,4 +1,4 @@
-#include "private_cups.h"
+#include "PrivateCups.h"
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -11,9 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 namespace fs = std::filesystem;
+
+namespace qrk::test {
 
 namespace {
 
@@ -37,9 +40,14 @@ std::string PrivateCups::Start(const std::vector<std::string>& filters) {
   if (geteuid() != 0) return "the scheduler must be started as root to run filters as lp";
   if (access("/usr/sbin/cupsd", X_OK) != 0) return "cupsd is not installed";
 
-  char pattern[] = "/tmp/qrk-cups-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) return "cannot create a temporary folder";
-  root_ = pattern;
+  // Under /tmp whatever TMPDIR says: the scheduler's socket path must stay
+  // short.
+  try {
+    folder_.emplace("/tmp");
+  } catch (const std::runtime_error&) {
+    return "cannot create a temporary folder";
+  }
+  root_ = folder_->path().string();
   chmod(root_.c_str(), 0755);  // the scheduler's lp user must reach the filters
   for (const char* dir : {"etc", "spool/tmp", "cache", "run", "log", "serverbin/filter", "out"}) {
     fs::create_directories(root_ + "/" + dir);
@@ -102,10 +110,6 @@ PrivateCups::~PrivateCups() {
     waitpid(scheduler_, &status, 0);
   }
   unsetenv("CUPS_SERVER");
-  if (!root_.empty()) {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
 }
 
 int PrivateCups::Run(const std::vector<std::string>& command, std::string* output) const {
@@ -159,3 +163,5 @@ std::string PrivateCups::ErrorLog() const {
   const std::string all = text.str();
   return all.size() > 4000 ? all.substr(all.size() - 4000) : all;
 }
+
+}  // namespace qrk::test

@@ -6,8 +6,13 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "TestSupport.h"
+
+namespace qrk::test {
 
 class PrivateCups {
  public:
@@ -32,7 +37,10 @@ class PrivateCups {
   std::string ErrorLog() const;
 
  private:
+  std::optional<TemporaryFolder> folder_;  // removed after the scheduler stops
   std::string root_;
   std::string socket_;
   pid_t scheduler_ = -1;
 };
+
+}  // namespace qrk::test

@@ -7,17 +7,28 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 extern char** environ;
 
-namespace platform::test {
+namespace qrk::test {
 
-TemporaryFolder::TemporaryFolder() {
+namespace {
+
+std::filesystem::path TemporaryBase() {
   const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/platform-test-XXXXXX";
+  return base && *base ? base : "/tmp";
+}
+
+}  // namespace
+
+TemporaryFolder::TemporaryFolder() : TemporaryFolder(TemporaryBase()) {}
+
+TemporaryFolder::TemporaryFolder(const std::filesystem::path& parent) {
+  std::string pattern = (parent / "qrk-test-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
   path_ = pattern;
 }
@@ -34,6 +45,7 @@ ScopedEnvironment::ScopedEnvironment(const char* name, std::optional<std::string
   } else {
     ::unsetenv(name);
   }
+  ::tzset();
 }
 
 ScopedEnvironment::~ScopedEnvironment() {
@@ -42,6 +54,7 @@ ScopedEnvironment::~ScopedEnvironment() {
   } else {
     ::unsetenv(name_.c_str());
   }
+  ::tzset();
 }
 
 PrivatePreferenceFolders::PrivatePreferenceFolders()
@@ -106,4 +119,4 @@ ProcessResult RunProgram(const std::vector<std::string>& argv, const std::vector
   return result;
 }
 
-}  // namespace platform::test
+}  // namespace qrk::test

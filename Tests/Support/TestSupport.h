@@ -1,5 +1,6 @@
-// Helpers shared by the platform tests: temporary folders and environment
-// variables that are put back when a test ends.
+// Helpers shared by every component's tests: temporary folders, environment
+// variables that are put back when a test ends, private preference folders,
+// files and child processes.
 #pragma once
 
 #include <filesystem>
@@ -7,12 +8,14 @@
 #include <string>
 #include <vector>
 
-namespace platform::test {
+namespace qrk::test {
 
-// A fresh folder under $TMPDIR (or /tmp), removed with everything in it.
+// A fresh folder under $TMPDIR (or /tmp), or under `parent`, removed with
+// everything in it. Throws std::runtime_error when it cannot be created.
 class TemporaryFolder {
  public:
   TemporaryFolder();
+  explicit TemporaryFolder(const std::filesystem::path& parent);
   ~TemporaryFolder();
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
@@ -22,7 +25,8 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
-// Sets (or with nothing, unsets) an environment variable for the scope.
+// Sets (or with nothing, unsets) an environment variable for the scope; TZ
+// changes take effect at once.
 class ScopedEnvironment {
  public:
   ScopedEnvironment(const char* name, std::optional<std::string> value);
@@ -67,4 +71,4 @@ struct ProcessResult {
 };
 ProcessResult RunProgram(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {});
 
-}  // namespace platform::test
+}  // namespace qrk::test

@@ -12,11 +12,11 @@
 #include "System/SystemInfo.h"
 #include "System/UserDatabase.h"
 #include "UserGroups.h"
-#include "UtilityTestSupport.h"
+#include "TestSupport.h"
 
 namespace {
 
-using utility_test::ScopedEnvironment;
+using qrk::test::ScopedEnvironment;
 
 TEST(NumberText, ItoaWritesRightAligned) {
   struct Case {

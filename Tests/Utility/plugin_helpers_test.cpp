@@ -9,7 +9,7 @@
 #include "Help/HelpViewer.h"
 #include "PlugInBundle.h"
 #include "PrintSessionHelpers.h"
-#include "UtilityTestSupport.h"
+#include "TestSupport.h"
 
 // These tests play the Account plug-in.
 const PlugInIdentity& ThisPlugInIdentity() { return kAccountPlugInIdentity; }
@@ -27,9 +27,9 @@ TEST(PlugInBundle, IdentityAndOwnBundle) {
 }
 
 TEST(PlugInBundle, HelpBookIsRegisteredAndOpenedByItsLocalizedName) {
-  utility_test::ScopedEnvironment display("DISPLAY", std::nullopt);
-  utility_test::ScopedEnvironment wayland("WAYLAND_DISPLAY", std::nullopt);
-  utility_test::ScopedEnvironment language("LANGUAGE", "en");
+  qrk::test::ScopedEnvironment display("DISPLAY", std::nullopt);
+  qrk::test::ScopedEnvironment wayland("WAYLAND_DISPLAY", std::nullopt);
+  qrk::test::ScopedEnvironment language("LANGUAGE", "en");
   std::string error;
   const platform::Bundle* bundle = platform::Bundle::load(kAccountBundle, &error);
   ASSERT_NE(bundle, nullptr) << error;

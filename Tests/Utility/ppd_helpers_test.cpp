@@ -6,7 +6,7 @@
 #include <string>
 
 #include "PPDHelpers.h"
-#include "UtilityTestSupport.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(PPDHelpers, TitlesAreReadAsTheReaderGivesThem) {
       {"*LanguageEncoding: WindowsANSI\n", "Agrafage \xC3\xA9"},
       {"", "Agrafage \xC3\xA9"},
   };
-  utility_test::TemporaryFolder folder;
+  qrk::test::TemporaryFolder folder;
   for (const Case& c : cases) {
     const std::filesystem::path file = folder.path() / "title.ppd";
     std::ofstream(file) << "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"

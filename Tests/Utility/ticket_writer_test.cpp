@@ -10,7 +10,7 @@
 #include "TicketKeys.h"
 #include "TicketValueEncoding.h"
 #include "TicketWriter.h"
-#include "UtilityTestSupport.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -196,7 +196,7 @@ platform::Bundle* MakeBundle(const std::filesystem::path& folder, const std::str
 }
 
 TEST(QSPKeySetting, KeyComesFromTheBundleWithADefault) {
-  utility_test::TemporaryFolder folder;
+  qrk::test::TemporaryFolder folder;
   struct Case {
     std::string entries;
     int status;
