@@ -21,7 +21,7 @@ class Bundle {
   // again answers the registered bundle. Null, with the reason in *error,
   // when Info.plist is missing or malformed, has no CFBundleIdentifier, or
   // another folder was loaded under that identifier.
-  static Bundle* load(const std::filesystem::path& folder, std::string* error);
+  [[nodiscard]] static Bundle* load(const std::filesystem::path& folder, std::string* error);
 
   const std::string& bundleIdentifier() const { return identifier_; }
   const std::filesystem::path& bundlePath() const { return folder_; }
@@ -37,7 +37,7 @@ class Bundle {
   // folder's subfolder, unlocalized first, then in the preferred .lproj
   // folders. Nothing when absent, or when a part would leave the bundle
   // (slashes in name or type, "..", absolute subfolders).
-  std::optional<std::filesystem::path> pathForResource(std::string_view name, std::string_view type,
+  [[nodiscard]] std::optional<std::filesystem::path> pathForResource(std::string_view name, std::string_view type,
                                                        std::string_view subfolder) const;
 
   // The translation of key in the table (empty table: "Localizable") of
@@ -65,7 +65,7 @@ class Bundle {
 Bundle* CFBundleGetBundleWithIdentifier(std::string_view identifier);
 
 // The resource's path, or nothing when the bundle or resource is missing.
-std::optional<std::filesystem::path> CFBundleCopyResourceURL(const Bundle* bundle, std::string_view name,
+[[nodiscard]] std::optional<std::filesystem::path> CFBundleCopyResourceURL(const Bundle* bundle, std::string_view name,
                                                              std::string_view type, std::string_view subfolder);
 
 // The user's languages from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, most

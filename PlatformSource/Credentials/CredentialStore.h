@@ -21,15 +21,15 @@ enum class CredentialStatus {
 
 // Stores the secret under the key in the domain (the preference domain
 // names of Preferences.h; the user must be kCFPreferencesCurrentUser).
-CredentialStatus StoreCredential(std::string_view key, std::string_view secret, std::string_view applicationID,
+[[nodiscard]] CredentialStatus StoreCredential(std::string_view key, std::string_view secret, std::string_view applicationID,
                                  std::string_view userName, std::string_view hostName);
 
 // Finds the secret; *secret is cleared first and filled only on Ok.
-CredentialStatus LookupCredential(std::string_view key, std::string* secret, std::string_view applicationID,
+[[nodiscard]] CredentialStatus LookupCredential(std::string_view key, std::string* secret, std::string_view applicationID,
                                   std::string_view userName, std::string_view hostName);
 
 // Removes the secret; Ok also when nothing was stored.
-CredentialStatus RemoveCredential(std::string_view key, std::string_view applicationID, std::string_view userName,
+[[nodiscard]] CredentialStatus RemoveCredential(std::string_view key, std::string_view applicationID, std::string_view userName,
                                   std::string_view hostName);
 
 // Why the last call failed; never contains a secret.
@@ -42,6 +42,6 @@ void WipeSecret(std::string& secret);
 // true the first time it is asked in this process, false afterwards. This
 // library is one per process, so the plug-ins share the answer and the user
 // is told once, whichever plug-in failed first.
-bool ClaimNotStoredNotice();
+[[nodiscard]] bool ClaimNotStoredNotice();
 
 }  // namespace platform

@@ -19,12 +19,12 @@ inline constexpr int kHelpCannotOpen = -1;  // the opener could not be run or fa
 
 // Registers the help book of the bundle at the folder. kHelpNotFound when
 // the bundle, its book name or its book folder is missing.
-int AHRegisterHelpBook(const std::filesystem::path& bundleFolder);
+[[nodiscard]] int AHRegisterHelpBook(const std::filesystem::path& bundleFolder);
 
 // Opens the page (a path inside the book) at the anchor (may be empty).
 // kHelpNotFound for an unknown book or a page that is not there,
 // kHelpBadParameter for a page path leaving the book.
-int AHGotoPage(std::string_view bookName, std::string_view path, std::string_view anchor);
+[[nodiscard]] int AHGotoPage(std::string_view bookName, std::string_view path, std::string_view anchor);
 
 // A page shown: its URL and whether the opener was run successfully.
 struct HelpVisit {

@@ -43,9 +43,11 @@ void SetPageLayout(PrintSettings& settings, int pagesPerSheet) {
   if (n == 9) rows = columns = 3;
   if (n == 16) rows = columns = 4;
   const std::string rowsText = std::to_string(rows), columnsText = std::to_string(columns), direction = "1";
-  PMPrintSettingsSetValue(&settings, LayoutRowsOptionKey, &rowsText, false);
-  PMPrintSettingsSetValue(&settings, LayoutColumnsOptionKey, &columnsText, false);
-  PMPrintSettingsSetValue(&settings, LayoutDirectionOptionKey, &direction, false);
+  // A layout key stored locked keeps its locked value: the lock wins over
+  // the pages per sheet, as it does for every other setting.
+  (void)PMPrintSettingsSetValue(&settings, LayoutRowsOptionKey, &rowsText, false);
+  (void)PMPrintSettingsSetValue(&settings, LayoutColumnsOptionKey, &columnsText, false);
+  (void)PMPrintSettingsSetValue(&settings, LayoutDirectionOptionKey, &direction, false);
 }
 
 std::optional<std::string> BuildJobOptions(ppd_file_t* ppd, PrintSettings& settings, const OptionList& extra,

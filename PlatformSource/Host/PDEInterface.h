@@ -53,7 +53,7 @@ class QRK_PDE_VISIBLE PDEPlugInCallback {
   // Asks the host to pick the choice of a PPD option. True when the host
   // accepted it and marked the PPD; only then may the panel write its own
   // value for the choice.
-  virtual bool willChangePPDOptionKeyValue(std::string_view option, std::string_view choice) = 0;
+  [[nodiscard]] virtual bool willChangePPDOptionKeyValue(std::string_view option, std::string_view choice) = 0;
 };
 
 // One panel of the print dialog. Every call comes on the host's main
@@ -66,24 +66,24 @@ class QRK_PDE_VISIBLE PDEPanel {
   virtual std::string panelName() = 0;
   virtual std::string panelKind() = 0;
   // The PPD keywords the panel shows, or nothing.
-  virtual std::optional<std::vector<std::string>> supportedPPDOptionKeys() = 0;
+  [[nodiscard]] virtual std::optional<std::vector<std::string>> supportedPPDOptionKeys() = 0;
   virtual void willShow() = 0;
   // Whether the panel may be hidden now.
-  virtual bool shouldHide() = 0;
+  [[nodiscard]] virtual bool shouldHide() = 0;
   // True when the panel's values were taken from the print settings; on
   // false *error (when given) may say why.
-  virtual bool restoreValuesAndReturnError(std::string* error) = 0;
+  [[nodiscard]] virtual bool restoreValuesAndReturnError(std::string* error) = 0;
   // True when the values were written to the print settings.
-  virtual bool saveValuesAndReturnError(std::string* error) = 0;
+  [[nodiscard]] virtual bool saveValuesAndReturnError(std::string* error) = 0;
   // True to let printing go on.
-  virtual bool shouldPrint() = 0;
+  [[nodiscard]] virtual bool shouldPrint() = 0;
   // A PPD choice was changed elsewhere in the dialog.
   virtual void PPDOptionKeyValueDidChange(std::string_view option, std::string_view choice) = 0;
   // Localised title -> value text, with the titles' order as an array of
   // strings under kSummaryDisplayOrderKey.
   virtual PlistDictionary summaryInfo() = 0;
   // True when the host is to show its own help, false when the panel did.
-  virtual bool shouldShowHelp() = 0;
+  [[nodiscard]] virtual bool shouldShowHelp() = 0;
   // The dialog closes (printed or cancelled): the panel lets go of its
   // windows and whatever it holds for the dialog. No other call follows.
   virtual void terminate() = 0;
@@ -94,7 +94,7 @@ class QRK_PDE_VISIBLE PDEPlugIn {
  public:
   virtual ~PDEPlugIn() = default;
   // The plug-in keeps the bundle for its resources; true on success.
-  virtual bool initWithBundle(Bundle* bundle) = 0;
+  [[nodiscard]] virtual bool initWithBundle(Bundle* bundle) = 0;
   // New panels for the dialog type, or none. The host owns them and
   // destroys them before the callback object and the entry object.
   virtual std::vector<std::unique_ptr<PDEPanel>> PDEPanelsForType(std::string_view type,

@@ -26,7 +26,7 @@ struct LoadedPlugIn {
 // bundle or its Info.plist entries are missing or unfit, the library does
 // not load, has no entry symbol for the class, or the entry object refuses
 // its bundle.
-std::optional<LoadedPlugIn> LoadPlugInBundle(const std::filesystem::path& folder, std::string* error);
+[[nodiscard]] std::optional<LoadedPlugIn> LoadPlugInBundle(const std::filesystem::path& folder, std::string* error);
 
 // Whether text can name a principal class: a C identifier.
 bool IsClassName(std::string_view text);

@@ -64,7 +64,7 @@ class PrintDialogHost {
   PrintDialogHost& operator=(const PrintDialogHost&) = delete;
 
   // Loads one bundle folder; false with the reason in *error.
-  bool loadPlugIn(const std::filesystem::path& bundleFolder, std::string* error);
+  [[nodiscard]] bool loadPlugIn(const std::filesystem::path& bundleFolder, std::string* error);
   // Loads every "*.plugin" folder of the folder, in name order. Answers how
   // many loaded; the reasons of the others go to *errors.
   std::size_t loadPlugIns(const std::filesystem::path& folder, std::vector<std::string>* errors);
@@ -74,7 +74,7 @@ class PrintDialogHost {
   // PPD handle under "kPMPPDReference"; the page format follows the PPD's
   // marked page size. A temporary PPD file (one fetched from a print server)
   // is removed when the host no longer needs it.
-  bool setPrinter(const std::string& printerID, const std::filesystem::path& ppdFile, std::string* error,
+  [[nodiscard]] bool setPrinter(const std::string& printerID, const std::filesystem::path& ppdFile, std::string* error,
                   bool temporaryFile = false);
   const std::filesystem::path& ppdPath() const { return ppdPath_; }
 
@@ -84,8 +84,8 @@ class PrintDialogHost {
 
   // The panel with that name (as the dialog shows it; views are loaded to
   // learn the names), or the one that shows the PPD key.
-  std::optional<std::size_t> panelNamed(std::string_view name);
-  std::optional<std::size_t> panelShowingPPDKey(std::string_view keyword) const;
+  [[nodiscard]] std::optional<std::size_t> panelNamed(std::string_view name);
+  [[nodiscard]] std::optional<std::size_t> panelShowingPPDKey(std::string_view keyword) const;
 
   // The dialog window that shows the current panel's view.
   Window& dialogWindow() { return window_; }
@@ -95,21 +95,21 @@ class PrintDialogHost {
   // marked, the page format follows a new page size, and the panels of the
   // other plug-ins are told.
   static constexpr std::size_t kHost = static_cast<std::size_t>(-1);
-  bool markPPDChoice(std::size_t fromPlugIn, std::string_view option, std::string_view choice);
+  [[nodiscard]] bool markPPDChoice(std::size_t fromPlugIn, std::string_view option, std::string_view choice);
 
   // Dialog steps.
   // Shows a panel: its view and name on the first showing, then willShow.
   void showPanel(std::size_t index);
   // The user switches panels: the shown panel may refuse to be hidden.
-  bool switchToPanel(std::size_t index);
-  bool restoreValues(std::vector<std::string>* errors);
+  [[nodiscard]] bool switchToPanel(std::size_t index);
+  [[nodiscard]] bool restoreValues(std::vector<std::string>* errors);
   std::vector<PlistDictionary> summaries();
-  bool saveValues(std::vector<std::string>* errors);
+  [[nodiscard]] bool saveValues(std::vector<std::string>* errors);
   // shouldPrint on each panel in order, stopping at the first refusal.
-  bool print();
+  [[nodiscard]] bool print();
   // The user presses Help: the shown panel may show its own help; true when
   // the host is to show the dialog's help instead.
-  bool help();
+  [[nodiscard]] bool help();
   // The dialog closes: every panel is terminated, once; the window goes.
   void close();
   bool isClosed() const { return closed_; }

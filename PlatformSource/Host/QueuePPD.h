@@ -17,6 +17,6 @@ struct QueuePPD {
 // The PPD of the named queue, or of the default destination when the name is
 // empty. Nothing, with the reason in *error, when there is no server, no such
 // queue, no default, or the queue has no PPD.
-std::optional<QueuePPD> FetchQueuePPD(std::string_view queue, std::string* error);
+[[nodiscard]] std::optional<QueuePPD> FetchQueuePPD(std::string_view queue, std::string* error);
 
 }  // namespace platform

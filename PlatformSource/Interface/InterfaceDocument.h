@@ -26,9 +26,9 @@ class InterfaceDocument {
  public:
   // Reads a .ui file. Missing or malformed files answer null with a reason
   // naming the file (and the widget or XML offset) in *error.
-  static std::unique_ptr<InterfaceDocument> load(const std::filesystem::path& file, std::string* error);
+  [[nodiscard]] static std::unique_ptr<InterfaceDocument> load(const std::filesystem::path& file, std::string* error);
   // Reads .ui text; image paths resolve against baseFolder.
-  static std::unique_ptr<InterfaceDocument> loadFromString(std::string_view xml,
+  [[nodiscard]] static std::unique_ptr<InterfaceDocument> loadFromString(std::string_view xml,
                                                            const std::filesystem::path& baseFolder,
                                                            std::string* error);
 
@@ -45,7 +45,7 @@ class InterfaceDocument {
   // Binds a named outlet to a member. Fails (slot untouched, reason in
   // *error) when no object has the name or it is not of the member's type.
   template <class T>
-  bool bindOutlet(std::string_view name, T*& slot, std::string* error = nullptr) const;
+  [[nodiscard]] bool bindOutlet(std::string_view name, T*& slot, std::string* error = nullptr) const;
 
   // A binding for bindOutlets: outlet name and the member to fill.
   class Outlet {
@@ -63,7 +63,7 @@ class InterfaceDocument {
   };
   // Binds every outlet of the list; answers false if any failed, with every
   // failure listed in *error (one per line).
-  bool bindOutlets(std::initializer_list<Outlet> outlets, std::string* error = nullptr) const;
+  [[nodiscard]] bool bindOutlets(std::initializer_list<Outlet> outlets, std::string* error = nullptr) const;
 
  private:
   friend class InterfaceReader;
@@ -77,7 +77,7 @@ class InterfaceDocument {
 };
 
 // Loads the interface file "<name>.ui" of a bundle's resources.
-std::unique_ptr<InterfaceDocument> LoadInterfaceFromBundle(const Bundle& bundle, std::string_view name,
+[[nodiscard]] std::unique_ptr<InterfaceDocument> LoadInterfaceFromBundle(const Bundle& bundle, std::string_view name,
                                                            std::string* error);
 
 template <class T>

@@ -18,7 +18,7 @@ class FileLock {
   // Blocks until the lock is held. Answers nothing (reason in *error) when
   // the lock file cannot be opened, which also means the folder is not
   // writable for this user.
-  static std::optional<FileLock> acquire(const std::filesystem::path& file, mode_t mode, std::string* error);
+  [[nodiscard]] static std::optional<FileLock> acquire(const std::filesystem::path& file, mode_t mode, std::string* error);
 
   FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   FileLock& operator=(FileLock&&) = delete;
@@ -31,7 +31,7 @@ class FileLock {
 
 // Writes the bytes as the file's new contents with the given mode. Must be
 // called with the file's lock held.
-bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes, mode_t mode, std::string* error);
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes, mode_t mode, std::string* error);
 
 // Removes temporary files left by writers that died before renaming. Must
 // be called with the file's lock held (no live writer has one then).
@@ -39,10 +39,10 @@ void RemoveStaleTemporaries(const std::filesystem::path& file);
 
 // Keeps a damaged file under a new name beside it ("<file>.corrupt-N");
 // answers that name, or nothing when it could not be kept.
-std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& file);
+[[nodiscard]] std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& file);
 
 // The whole contents of a file; nothing when it does not exist or cannot be
 // read (*missing tells which).
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, bool* missing);
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, bool* missing);
 
 }  // namespace platform

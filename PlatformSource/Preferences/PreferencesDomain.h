@@ -23,7 +23,7 @@ class PreferencesDomain {
 
   // A changed value of this process first, else the file's current value.
   // Values that are not strings read as absent.
-  std::optional<std::string> copyValue(std::string_view key) const;
+  [[nodiscard]] std::optional<std::string> copyValue(std::string_view key) const;
 
   // Remembers a change (nothing removes the key); written by synchronize.
   void setValue(std::string key, std::optional<std::string> value) { pending_[std::move(key)] = std::move(value); }
@@ -35,7 +35,7 @@ class PreferencesDomain {
   // of a dictionary, every entry but those whose key or text is not UTF-8
   // (or holds a NUL byte) otherwise. A file that exists but cannot be read is an error, and
   // nothing is written. Changes stay pending when writing fails.
-  bool synchronize(std::string* error, std::string* notice = nullptr);
+  [[nodiscard]] bool synchronize(std::string* error, std::string* notice = nullptr);
 
   const std::filesystem::path& file() const { return file_; }
 

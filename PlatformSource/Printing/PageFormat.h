@@ -32,7 +32,7 @@ class PageFormat {
 };
 
 // kPMInvalidParameter for a missing page format or output.
-int PMGetUnadjustedPaperRect(const PageFormat* format, PMRect* paperRect);
-int PMGetAdjustedPageRect(const PageFormat* format, PMRect* pageRect);
+[[nodiscard]] int PMGetUnadjustedPaperRect(const PageFormat* format, PMRect* paperRect);
+[[nodiscard]] int PMGetAdjustedPageRect(const PageFormat* format, PMRect* pageRect);
 
 }  // namespace platform

@@ -48,13 +48,13 @@ class PrintSession {
 };
 
 // The session's current printer (borrowed). kPMKeyNotFound without one.
-int PMSessionGetCurrentPrinter(const PrintSession* session, const Printer** printer);
+[[nodiscard]] int PMSessionGetCurrentPrinter(const PrintSession* session, const Printer** printer);
 // The printer's identifier; empty for no printer.
 std::string PMPrinterGetID(const Printer* printer);
 // A copy of the data kept under the key. kPMKeyNotFound when absent.
-int PMSessionGetDataFromSession(const PrintSession* session, std::string_view key, std::vector<std::uint8_t>* data);
+[[nodiscard]] int PMSessionGetDataFromSession(const PrintSession* session, std::string_view key, std::vector<std::uint8_t>* data);
 // Where the job goes; the settings are accepted for the operation's shape.
-int PMSessionGetDestinationType(const PrintSession* session, const PrintSettings* settings,
+[[nodiscard]] int PMSessionGetDestinationType(const PrintSession* session, const PrintSettings* settings,
                                 PMDestinationType* type);
 
 }  // namespace platform

@@ -28,13 +28,13 @@ class PrintSettings {
 
 // Reads the value under the key into *value. kPMInvalidParameter for a
 // missing settings object, key or output; kPMKeyNotFound when absent.
-int PMPrintSettingsGetValue(const PrintSettings* settings, std::string_view key, std::string* value);
+[[nodiscard]] int PMPrintSettingsGetValue(const PrintSettings* settings, std::string_view key, std::string* value);
 
 // Stores *value under the key (a null value removes the key), locked when
 // asked. kPMInvalidParameter for a missing settings object or key, or text
 // that is not UTF-8 or holds a NUL; kPMKeyLocked when the key is locked
 // (its value stays).
-int PMPrintSettingsSetValue(PrintSettings* settings, std::string_view key, const std::string* value,
+[[nodiscard]] int PMPrintSettingsSetValue(PrintSettings* settings, std::string_view key, const std::string* value,
                             bool locked);
 
 }  // namespace platform

@@ -72,17 +72,17 @@ inline constexpr std::size_t kMaxPropertyListValues = std::size_t{1} << 18;
 // kMaxPropertyListDepth levels deep, or are binary and stand for more than
 // kMaxPropertyListValues values, or hold a NUL byte where libplist cannot
 // take one (anywhere in XML, in a binary dictionary key).
-std::optional<PlistValue> ParsePropertyList(const std::string& bytes, std::string* error = nullptr);
+[[nodiscard]] std::optional<PlistValue> ParsePropertyList(const std::string& bytes, std::string* error = nullptr);
 
 // Reads a property list file; a missing or unreadable file or bad contents
 // answer nothing with the reason in *error.
-std::optional<PlistValue> ReadPropertyListFile(const std::filesystem::path& file,
+[[nodiscard]] std::optional<PlistValue> ReadPropertyListFile(const std::filesystem::path& file,
                                                std::string* error = nullptr);
 
 // The XML form of a value. Answers nothing for a null node, a string that
 // is not valid UTF-8, which an XML property list cannot hold, or a value
 // nested more than kMaxPropertyListDepth levels deep.
-std::optional<std::string> PropertyListToXml(const PlistValue& value);
+[[nodiscard]] std::optional<std::string> PropertyListToXml(const PlistValue& value);
 
 // Whether text is well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view text);

@@ -25,7 +25,7 @@ inline constexpr int kGestaltUnknownSelector = -5551;
 // Answers facts by selector. gestaltSystemVersion gives the running
 // kernel's version as hexadecimal digits 0xMMmp (major, minor, patch; each
 // part capped at its width), e.g. 6.1.0 gives 0x0610.
-int Gestalt(std::uint32_t selector, std::int32_t* response);
+[[nodiscard]] int Gestalt(std::uint32_t selector, std::int32_t* response);
 
 // The system's name and version, e.g. "Debian GNU/Linux 12 (bookworm)"
 // from os-release, else the kernel's name and release.

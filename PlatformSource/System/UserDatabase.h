@@ -21,8 +21,8 @@ struct GroupRecord {
   std::vector<std::string> members;  // listed members, not primary ones
 };
 
-std::optional<UserRecord> FindUser(const std::string& name);
-std::optional<GroupRecord> FindGroup(const std::string& name);
+[[nodiscard]] std::optional<UserRecord> FindUser(const std::string& name);
+[[nodiscard]] std::optional<GroupRecord> FindGroup(const std::string& name);
 
 // Whether the user exists and the group is its primary group or lists it.
 bool IsUserMemberOfGroup(const std::string& user, const std::string& group);

@@ -30,7 +30,7 @@ class Button : public Control {
 
   // A user click: refused when disabled or hidden; a switch toggles, a radio
   // button turns on; then the action is sent.
-  bool performClick();
+  [[nodiscard]] bool performClick();
 
  private:
   ButtonType type_;

@@ -26,8 +26,10 @@ class Control : public View {
   void setAction(Action action) { action_ = std::move(action); }
   bool hasAction() const { return static_cast<bool>(action_); }
 
-  // Sends the action as the toolkit does after a user action. Safe when the
-  // handler destroys this control: nothing of it is touched afterwards.
+  // Sends the action as the toolkit does after a user action; answers
+  // whether there was an action to send (not a failure when there is none).
+  // Safe when the handler destroys this control: nothing of it is touched
+  // afterwards.
   bool sendAction();
 
   // Values: a control keeps a text; kinds with another natural value

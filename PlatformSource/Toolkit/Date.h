@@ -20,7 +20,7 @@ class Date {
 
   // Parses "YYYY-MM-DD HH:MM:SS +HHMM" (or -HHMM); nothing for other text
   // or out-of-range fields.
-  static std::optional<Date> dateWithString(std::string_view text);
+  [[nodiscard]] static std::optional<Date> dateWithString(std::string_view text);
 
   // The text form in the local time zone.
   std::string description() const;

@@ -16,7 +16,7 @@ class DatePicker : public Control {
   void setStringValue(std::string text) override;
 
   // The user picks a date: it becomes the value and the action is sent.
-  bool performPick(Date date);
+  [[nodiscard]] bool performPick(Date date);
 
  private:
   Date date_ = Date::now();

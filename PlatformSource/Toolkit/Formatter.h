@@ -12,16 +12,16 @@ class Formatter {
   virtual ~Formatter() = default;
 
   // The object value for a finished text; NO refuses the text.
-  virtual bool getObjectValue(std::string* object, const std::string& forString,
+  [[nodiscard]] virtual bool getObjectValue(std::string* object, const std::string& forString,
                               std::string* errorDescription) = 0;
 
   // The text shown for an object value; nothing when it cannot be shown.
-  virtual std::optional<std::string> stringForObjectValue(const std::string& object) = 0;
+  [[nodiscard]] virtual std::optional<std::string> stringForObjectValue(const std::string& object) = 0;
 
   // Called for every keystroke with the text the edit would give. YES takes
   // that text; NO refuses the edit unless *newEditingString was set to a
   // replacement text.
-  virtual bool isPartialStringValid(const std::string& partialString, std::string* newEditingString,
+  [[nodiscard]] virtual bool isPartialStringValid(const std::string& partialString, std::string* newEditingString,
                                     std::string* errorDescription) {
     (void)partialString, (void)newEditingString, (void)errorDescription;
     return true;

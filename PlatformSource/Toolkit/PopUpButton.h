@@ -42,7 +42,7 @@ class PopUpButton : public Control {
   // A user picking an item: refused when the control cannot be used or the
   // item does not exist or is disabled; otherwise selects it and sends the
   // action.
-  bool performSelectItem(int index);
+  [[nodiscard]] bool performSelectItem(int index);
 
  private:
   bool pullsDown_;

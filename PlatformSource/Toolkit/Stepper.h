@@ -27,7 +27,7 @@ class Stepper : public Control {
 
   // A user press on an arrow: the value moves by the increment and stops at
   // the range's ends; the action is sent on every press.
-  bool performClick(StepperArrow arrow);
+  [[nodiscard]] bool performClick(StepperArrow arrow);
 
  private:
   int value_ = 0;

@@ -89,7 +89,9 @@ bool TextField::endEditing(const std::string& previous) {
 
 bool TextField::performTyping(std::string_view text) {
   if (!editable_ || !acceptsUserAction()) return false;
-  becomeFirstResponder();
+  // A field outside a window has no focus to take, and takes the text all
+  // the same.
+  (void)becomeFirstResponder();
   error_.clear();
   const std::string previous = text_;
   bool allAccepted = true;
@@ -103,7 +105,9 @@ bool TextField::performTyping(std::string_view text) {
 
 bool TextField::performReplace(std::string_view text) {
   if (!editable_ || !acceptsUserAction()) return false;
-  becomeFirstResponder();
+  // A field outside a window has no focus to take, and takes the text all
+  // the same.
+  (void)becomeFirstResponder();
   error_.clear();
   const std::string previous = text_;
   bool accepted = acceptEdit(std::string(text));

@@ -47,16 +47,16 @@ class TextField : public Control {
   // formatter gives the object value (a refusal puts the old text back) and
   // the action is sent. Answers whether every keystroke and the final text
   // were accepted; a field that is not editable or usable takes nothing.
-  bool performTyping(std::string_view text);
+  [[nodiscard]] bool performTyping(std::string_view text);
 
   // The user selects everything and pastes text: one edit, checked once.
-  bool performReplace(std::string_view text);
+  [[nodiscard]] bool performReplace(std::string_view text);
 
   std::string lastErrorDescription() const { return error_; }
 
  private:
-  bool acceptEdit(const std::string& proposed);
-  bool endEditing(const std::string& previous);
+  [[nodiscard]] bool acceptEdit(const std::string& proposed);
+  [[nodiscard]] bool endEditing(const std::string& previous);
 
   std::string text_;
   std::string object_;

@@ -15,14 +15,14 @@ class Window;
 
 namespace user {
 
-bool ClickButton(Window& window, int tag);
+[[nodiscard]] bool ClickButton(Window& window, int tag);
 // Types text at the end of a text field, key by key through its formatter.
-bool TypeText(Window& window, int tag, std::string_view text);
+[[nodiscard]] bool TypeText(Window& window, int tag, std::string_view text);
 // Replaces the whole text of a field (select all, paste).
-bool ReplaceText(Window& window, int tag, std::string_view text);
-bool PickMenuItem(Window& window, int tag, int index);
-bool PressStepperArrow(Window& window, int tag, StepperArrow arrow);
-bool PickDate(Window& window, int tag, const Date& date);
+[[nodiscard]] bool ReplaceText(Window& window, int tag, std::string_view text);
+[[nodiscard]] bool PickMenuItem(Window& window, int tag, int index);
+[[nodiscard]] bool PressStepperArrow(Window& window, int tag, StepperArrow arrow);
+[[nodiscard]] bool PickDate(Window& window, int tag, const Date& date);
 
 }  // namespace user
 }  // namespace platform

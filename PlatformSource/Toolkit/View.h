@@ -68,7 +68,7 @@ class View {
   void setNextKeyView(View* view) { nextKeyView_ = view; }
 
   // Asks the view's window to give this view the keyboard focus.
-  bool becomeFirstResponder();
+  [[nodiscard]] bool becomeFirstResponder();
   virtual bool acceptsFirstResponder() const { return false; }
 
  private:

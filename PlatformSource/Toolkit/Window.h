@@ -39,7 +39,7 @@ class Window {
   // The view with the keyboard focus, or null for the window itself. Only a
   // view of this window that accepts the focus can take it.
   View* firstResponder() const { return firstResponder_; }
-  bool makeFirstResponder(View* view);
+  [[nodiscard]] bool makeFirstResponder(View* view);
 
   bool isVisible() const { return visible_; }
   void makeKeyAndOrderFront() { visible_ = true; }

@@ -240,7 +240,9 @@ bool ActionRunner::pickPPDChoice(const Action& action) {
     for (View* view : switchers) {
       auto* pages = dynamic_cast<PopUpButton*>(view);
       for (int i = 0; pages && i < pages->numberOfItems() && control->isHiddenOrHasHiddenAncestor(); ++i) {
-        if (pages->itemAtIndex(i)->isEnabled()) pages->performSelectItem(i);
+        // A page the switcher refuses leaves the control hidden, which the
+        // check below reports.
+        if (pages->itemAtIndex(i)->isEnabled()) (void)pages->performSelectItem(i);
       }
     }
     if (control->isHiddenOrHasHiddenAncestor()) return fail(action, "no page of the panel shows \"" + keyword + "\"");

@@ -17,13 +17,15 @@ const std::filesystem::path kFixtures = HOST_FIXTURES;
 
 std::string Calls(PrintDialogHost& host, const std::string& bundle) {
   std::string calls;
-  PMPrintSettingsGetValue(&host.printSettings(), "com.kelvarion.qrk.pde." + bundle + ".calls", &calls);
+  // No calls recorded leaves the text empty, which is the answer then.
+  (void)PMPrintSettingsGetValue(&host.printSettings(), "com.kelvarion.qrk.pde." + bundle + ".calls", &calls);
   return calls;
 }
 
 void Flag(PrintDialogHost& host, const std::string& bundle, const std::string& flag) {
   const std::string yes = "1";
-  PMPrintSettingsSetValue(&host.printSettings(), "com.kelvarion.qrk.pde." + bundle + "." + flag, &yes, false);
+  // The test panel's flag keys are never locked.
+  (void)PMPrintSettingsSetValue(&host.printSettings(), "com.kelvarion.qrk.pde." + bundle + "." + flag, &yes, false);
 }
 
 class HostTest : public ::testing::Test {
@@ -172,8 +174,9 @@ TEST_F(HostTest, PageFormatFollowsTheMarkedPageSize) {
   EXPECT_EQ(page, (PMRect{10, 10, 822, 585})) << "unequal margins: 10 top, 20 bottom";
 
   ASSERT_TRUE(host.markPPDChoice(PrintDialogHost::kHost, "PageSize", "Letter"));
-  PMGetUnadjustedPaperRect(&host.pageFormat(), &paper);
-  PMGetAdjustedPageRect(&host.pageFormat(), &page);
+  // The statuses were checked above; the rectangles are checked next.
+  (void)PMGetUnadjustedPaperRect(&host.pageFormat(), &paper);
+  (void)PMGetAdjustedPageRect(&host.pageFormat(), &page);
   EXPECT_EQ(paper, (PMRect{0, 0, 792, 612}));
   EXPECT_EQ(page, (PMRect{36, 18, 756, 594}));
   EXPECT_FALSE(host.markPPDChoice(PrintDialogHost::kHost, "PageSize", "Tabloid"));

@@ -241,7 +241,9 @@ TEST_F(ControlOnPanel, PasswordPreferencesNeverReachThePreferenceFile) {
   TextControl* reader = AddText(&access, kCFPreferencesCurrentUser, false, 2);
   EXPECT_TRUE(reader->GetValueFromPreference());
   EXPECT_EQ(reader->text(), "s3cret-Value");
-  platform::RemoveCredential(key, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser, kCFPreferencesCurrentHost);
+  // Clean-up of this test's own key; the store was checked above.
+  (void)platform::RemoveCredential(key, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                                   kCFPreferencesCurrentHost);
 
   // An older plain value is still read when the store has none.
   ASSERT_TRUE(platform::CFPreferencesSetValue(key, std::string("old-plain"), kCFPreferencesAnyApplication,

@@ -260,8 +260,9 @@ TEST_F(SetupWindowTest, ReopeningResetsCountedDisablesInsteadOfAccumulating) {
     stepperCounts.push_back(stepper->GetConstrainCount());
     fieldCounts.push_back(field->GetConstrainCount());
     if (opening++ == 0) {
-      user::ClickButton(shown, kInchRadioID);
-      user::PickMenuItem(shown, kSidePopupID, 1);
+      // The counts on reopening are what this test checks, not the clicks.
+      (void)user::ClickButton(shown, kInchRadioID);
+      (void)user::PickMenuItem(shown, kSidePopupID, 1);
     }
     return user::ClickButton(shown, kOKButtonID);
   });

@@ -38,8 +38,10 @@ int main(int argc, char** argv) {
     int count = std::atoi(argv[4]);
     for (int i = 0; i < count; ++i) {
       std::string key = std::string(argv[3]) + std::to_string(i);
-      CFPreferencesSetValue(key, "value " + std::to_string(i), kCFPreferencesAnyApplication, user,
-                            kCFPreferencesCurrentHost);
+      if (!CFPreferencesSetValue(key, "value " + std::to_string(i), kCFPreferencesAnyApplication, user,
+                                 kCFPreferencesCurrentHost)) {
+        return 1;
+      }
       if (!Sync(user)) return 1;
     }
     return 0;
@@ -49,8 +51,10 @@ int main(int argc, char** argv) {
     int keys = std::atoi(argv[3]);
     for (long generation = 1;; ++generation) {
       for (int i = 0; i < keys; ++i) {
-        CFPreferencesSetValue("key" + std::to_string(i), std::to_string(generation) + std::string(200, '.'),
-                              kCFPreferencesAnyApplication, user, kCFPreferencesCurrentHost);
+        if (!CFPreferencesSetValue("key" + std::to_string(i), std::to_string(generation) + std::string(200, '.'),
+                                   kCFPreferencesAnyApplication, user, kCFPreferencesCurrentHost)) {
+          return 1;
+        }
       }
       if (!Sync(user)) return 1;
       std::fprintf(stdout, "%ld\n", generation);

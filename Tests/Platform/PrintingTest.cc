@@ -65,7 +65,7 @@ TEST(PrintSessionTest, PrinterDataDestinationAndPaper) {
   EXPECT_EQ(PMSessionGetDestinationType(&session, nullptr, &type), kPMNoError);
   EXPECT_EQ(type, kPMDestinationPrinter);
   session.setDestinationType(kPMDestinationPreview);
-  PMSessionGetDestinationType(&session, nullptr, &type);
+  (void)PMSessionGetDestinationType(&session, nullptr, &type);  // the status was checked above
   EXPECT_EQ(type, kPMDestinationPreview);
 
   PageFormat format;
@@ -124,7 +124,8 @@ TEST(CupsOptionsTest, KeysThatCannotBeOptionNamesAreRefused) {
   for (const auto& c : cases) {
     PrintSettings settings;
     const std::string value = "1";
-    for (const auto& key : c.keys) PMPrintSettingsSetValue(&settings, key, &value, false);
+    // The settings hold any key; the option string made of them is checked.
+    for (const auto& key : c.keys) (void)PMPrintSettingsSetValue(&settings, key, &value, false);
     std::string error;
     EXPECT_FALSE(PrintSettingsToCupsOptions(settings, &error));
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;

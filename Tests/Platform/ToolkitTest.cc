@@ -236,19 +236,21 @@ TEST_F(ToolkitTest, ButtonsAndSteppersChangeTheirValueOnUserAction) {
   check->setTag(1), radio->setTag(2), stepper->setTag(3);
   stepper->setMinValue(1), stepper->setMaxValue(3), stepper->setIntValue(2);
 
-  user::ClickButton(window, 1);
+  // What the clicks leave in the controls is what this test checks.
+  (void)user::ClickButton(window, 1);
   EXPECT_EQ(check->intValue(), 1);
-  user::ClickButton(window, 1);
+  (void)user::ClickButton(window, 1);
   EXPECT_EQ(check->intValue(), 0);
-  user::ClickButton(window, 2);
-  user::ClickButton(window, 2);
+  (void)user::ClickButton(window, 2);
+  (void)user::ClickButton(window, 2);
   EXPECT_EQ(radio->intValue(), 1);  // a radio button only turns on
 
   int actions = 0;
   stepper->setAction([&](Control*) { ++actions; });
-  for (int i = 0; i < 3; ++i) user::PressStepperArrow(window, 3, StepperArrow::Up);
+  // The value and the action count after the presses are what is checked.
+  for (int i = 0; i < 3; ++i) (void)user::PressStepperArrow(window, 3, StepperArrow::Up);
   EXPECT_EQ(stepper->intValue(), 3);  // stops at the maximum
-  for (int i = 0; i < 4; ++i) user::PressStepperArrow(window, 3, StepperArrow::Down);
+  for (int i = 0; i < 4; ++i) (void)user::PressStepperArrow(window, 3, StepperArrow::Down);
   EXPECT_EQ(stepper->intValue(), 1);
   EXPECT_EQ(actions, 7);
 }

@@ -178,7 +178,9 @@ void TextEditCtrlMN::ShowErrMsg() {
   const platform::Bundle* bundle = ctrlParentPanelPtr->GetPDEBundleRef();
   if (!bundle) return;
   RunLocalizedAlert(bundle, textEditFilterDataPtr->errorMessageKey, LocalizeTableName);
-  if (ControlPtr) ControlPtr->becomeFirstResponder();
+  // Back to the field to correct it; a field outside a window has no focus
+  // to take.
+  if (ControlPtr) (void)ControlPtr->becomeFirstResponder();
 }
 
 }  // namespace pde::QRK_PDE_NAMESPACE

@@ -156,13 +156,15 @@ class TestPanel : public platform::PDEPanel {
     field->setTag(12);
     field->setAction([this](platform::Control* sender) {
       std::string text = sender->stringValue();
-      platform::PMPrintSettingsSetValue(host_->printSettings(), bundle_->bundleIdentifier() + ".text", &text,
+      // A key the host locked keeps its value; the tests read back what was kept.
+      (void)platform::PMPrintSettingsSetValue(host_->printSettings(), bundle_->bundleIdentifier() + ".text", &text,
                                         false);
     });
   }
 
   void Set(const std::string& name, std::string value) {
-    platform::PMPrintSettingsSetValue(host_->printSettings(), bundle_->bundleIdentifier() + "." + name, &value,
+    // A key the host locked keeps its value; the tests read back what was kept.
+    (void)platform::PMPrintSettingsSetValue(host_->printSettings(), bundle_->bundleIdentifier() + "." + name, &value,
                                       false);
   }
 
@@ -182,9 +184,11 @@ class TestPanel : public platform::PDEPanel {
     platform::PrintSettings* settings = host_->printSettings();
     const std::string key = bundle_->bundleIdentifier() + ".calls";
     std::string calls;
-    platform::PMPrintSettingsGetValue(settings, key, &calls);
+    // No calls recorded yet leaves `calls` empty, which is the right start.
+    (void)platform::PMPrintSettingsGetValue(settings, key, &calls);
     calls += (calls.empty() ? "" : ";") + call;
-    platform::PMPrintSettingsSetValue(settings, key, &calls, false);
+    // The record key is the panel's own and never locked.
+    (void)platform::PMPrintSettingsSetValue(settings, key, &calls, false);
   }
 
   platform::Bundle* bundle_;
