@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   auto value = platform::ParsePropertyList(bytes, &error);
   if (!value) return 0;
-  if (auto xml = platform::PropertyListToXml(*value)) platform::ParsePropertyList(*xml, &error);
+  // Only the second read's crash-freedom matters here, not its answer.
+  if (auto xml = platform::PropertyListToXml(*value)) (void)platform::ParsePropertyList(*xml, &error);
   return 0;
 }
