@@ -32,6 +32,7 @@
 
 #include "LargePPD.h"
 #include "PDEClassLibFeatures.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -57,17 +58,15 @@ std::string GeneratePPD(const std::filesystem::path& cache) {
 }
 
 struct Fixture {
-  std::filesystem::path folder;
+  qrk::test::TemporaryFolder folder;
   std::filesystem::path ppdPath;
   std::filesystem::path cachePath;
   ppd_file_t* ppd = nullptr;
   std::vector<std::string> keywords;
 
   Fixture() {
-    folder = std::filesystem::temp_directory_path() / ("constraint_cache_bench." + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    ppdPath = folder / "bench.ppd";
-    cachePath = folder / "bench.cdf";
+    ppdPath = folder.path() / "bench.ppd";
+    cachePath = folder.path() / "bench.cdf";
     std::ofstream(ppdPath) << GeneratePPD(cachePath);
     ppd = ppdOpenFile(ppdPath.c_str());
     if (!ppd) {
@@ -95,8 +94,6 @@ struct Fixture {
   }
   ~Fixture() {
     ppdClose(ppd);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
   }
 };
 
