@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "filter_test_support.h"
+#include "FilterRun.h"
 #include "PrivateCups.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ClientAddress.h"
-#include "resolver_answer.h"
+#include "ResolverAnswer.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "filter_test_support.h"
+#include "FilterRun.h"
 
 namespace {
 

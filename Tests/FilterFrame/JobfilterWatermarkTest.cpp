@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "filter_test_support.h"
+#include "FilterRun.h"
 
 namespace fs = std::filesystem;
 

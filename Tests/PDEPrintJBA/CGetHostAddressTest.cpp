@@ -10,7 +10,7 @@
 #include "CGetHostAddress.h"
 #include "ClientAddress.h"  // the filter's lookup, which the plug-in's must match
 #include "HostInformation.h"
-#include "resolver_answer.h"
+#include "ResolverAnswer.h"
 #include "System/SystemInfo.h"
 #include "TicketKeys.h"
 

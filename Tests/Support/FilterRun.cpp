@@ -1,4 +1,4 @@
-#include "filter_test_support.h"
+#include "FilterRun.h"
 
 #include <sys/mman.h>
 #include <sys/wait.h>
