@@ -11,6 +11,7 @@
 #include <string>
 
 #include "FilterRun.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -21,20 +22,15 @@ const std::string kProcset =
 
 class ScratchDir {
  public:
-  ScratchDir() {
-    char pattern[] = "/tmp/jobfilter-wm-XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~ScratchDir() { fs::remove_all(path_); }
   std::string File(const std::string& name, const std::string& content) const {
-    const std::string path = path_ + "/" + name;
+    const std::string path = Path() + "/" + name;
     std::ofstream(path, std::ios::binary) << content;
     return path;
   }
-  const std::string& Path() const { return path_; }
+  std::string Path() const { return folder_.path().string(); }
 
  private:
-  std::string path_;
+  qrk::test::TemporaryFolder folder_;
 };
 
 std::string Ppm(int width, int height, const std::string& pixels) {
