@@ -62,6 +62,8 @@ struct AccountSide {
   SymParaTable uidRow, upwRow, accRow, sidRow, spwRow;
 };
 
+// The two sides field by field, three fields a row.
+// clang-format off
 constexpr AccountSide kUserSide = {
     &JBAModeListUser,         &J.UserSettingRadio,     &J.UserIDList,
     &J.UserInputRadio,        J.UserID,                J.UserPassword,
@@ -74,6 +76,7 @@ constexpr AccountSide kAdminSide = {
     J.AdminAccountID,              J.AdminStorageID,                 J.AdminStoragePassword,
     Params(cmdParaAdminUserID),    Params(cmdParaAdminUserPassword), Params(cmdParaAdminAccountID),
     Params(cmdParaAdminStorageID), Params(cmdParaAdminStoragePassword)};
+// clang-format on
 
 // The login-name rows of one mode.
 template <const AccountSide& side>
