@@ -28,8 +28,8 @@ int Base64Value(char c) {
 
 const char B64CHR[65] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int32_t QSPEncrypt(const uint8_t* in, int32_t inLength, uint8_t* out, int32_t* written,
-                   int32_t capacity, uint32_t key) {
+int32_t QSPEncrypt(const uint8_t* in, int32_t inLength, uint8_t* out, int32_t* written, int32_t capacity,
+                   uint32_t key) {
   if (in == nullptr || out == nullptr || written == nullptr) return kQSPMissingPointer;
   if (inLength < 1 || capacity < 1) return kQSPBadLength;
 

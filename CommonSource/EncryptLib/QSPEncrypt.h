@@ -7,10 +7,10 @@
 
 // Result codes shared by the scramble and the encoder.
 inline constexpr int32_t kQSPNoError = 0;
-inline constexpr int32_t kQSPMissingPointer = -1;   // a required pointer is null
-inline constexpr int32_t kQSPBadLength = -2;        // a length argument is out of range
-inline constexpr int32_t kQSPBufferTooSmall = -3;   // the output does not fit
-inline constexpr int32_t kQSPNotBase64 = -4;        // the text is not Base64 (decoder only)
+inline constexpr int32_t kQSPMissingPointer = -1;  // a required pointer is null
+inline constexpr int32_t kQSPBadLength = -2;       // a length argument is out of range
+inline constexpr int32_t kQSPBufferTooSmall = -3;  // the output does not fit
+inline constexpr int32_t kQSPNotBase64 = -4;       // the text is not Base64 (decoder only)
 
 // Scrambles `inLength` bytes of `in` into `out`: byte i is combined (XOR)
 // with byte (i mod 4) of `key`, least significant byte first, so scrambling
@@ -21,8 +21,7 @@ inline constexpr int32_t kQSPNotBase64 = -4;        // the text is not Base64 (d
 // kQSPBadLength when `inLength` or `capacity` is below 1, and
 // kQSPBufferTooSmall when the output would exceed `capacity`; then
 // `*written` holds the bytes written so far (a multiple of four).
-int32_t QSPEncrypt(const uint8_t* in, int32_t inLength, uint8_t* out, int32_t* written,
-                   int32_t capacity, uint32_t key);
+int32_t QSPEncrypt(const uint8_t* in, int32_t inLength, uint8_t* out, int32_t* written, int32_t capacity, uint32_t key);
 
 // The Base64 alphabet (RFC 4648 section 4); "=" pads the last group.
 extern const char B64CHR[65];

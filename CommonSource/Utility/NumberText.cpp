@@ -43,8 +43,7 @@ char* itoa(int value, char* buffer, int size) {
 void ConvertIntToFloatStr(int value, char* out, int size) {
   if (out == nullptr || size < 1) return;
   const long long magnitude = std::llabs(static_cast<long long>(value));
-  std::snprintf(out, static_cast<size_t>(size), "%s%lld.%lld", value < 0 ? "-" : "", magnitude / 10,
-                magnitude % 10);
+  std::snprintf(out, static_cast<size_t>(size), "%s%lld.%lld", value < 0 ? "-" : "", magnitude / 10, magnitude % 10);
 }
 
 int GetStringPointCount(const char* text) {

@@ -29,9 +29,8 @@ int32_t ProtectPassword(std::string_view password, uint32_t key, std::string* ou
   if (password.size() > static_cast<size_t>(kQSPScrambleCapacity)) return kQSPBufferTooSmall;
   uint8_t scrambled[kQSPScrambleCapacity] = {};
   int32_t scrambledLength = 0;
-  int32_t status = QSPEncrypt(reinterpret_cast<const uint8_t*>(password.data()),
-                              static_cast<int32_t>(password.size()), scrambled, &scrambledLength,
-                              kQSPScrambleCapacity, key);
+  int32_t status = QSPEncrypt(reinterpret_cast<const uint8_t*>(password.data()), static_cast<int32_t>(password.size()),
+                              scrambled, &scrambledLength, kQSPScrambleCapacity, key);
   char text[kQSPTextCapacity + 1] = {};
   int32_t textLength = 0;
   if (status == kQSPNoError) status = QSPBinToB64(scrambled, scrambledLength, text, &textLength, kQSPTextCapacity);

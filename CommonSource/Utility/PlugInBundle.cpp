@@ -25,8 +25,7 @@ int RegisterMyHelpBook() {
   return platform::AHRegisterHelpBook(bundle->bundlePath());
 }
 
-int GotoHelpPage(const platform::Bundle* bundle, std::string_view path, std::string_view anchor,
-                 const char* bookKey) {
+int GotoHelpPage(const platform::Bundle* bundle, std::string_view path, std::string_view anchor, const char* bookKey) {
   if (bundle == nullptr || bookKey == nullptr) return kNotFound;
   const std::string bookName = bundle->localizedStringForKey(bookKey, kNoTranslation, "");
   return platform::AHGotoPage(bookName, path, anchor);

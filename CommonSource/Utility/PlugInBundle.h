@@ -39,8 +39,7 @@ int RegisterMyHelpBook();
 // Opens the help book named by the bundle's localisation of `bookKey`
 // (default table; "no translation" when absent) at `path` and `anchor`.
 // Answers -43 without a bundle or key, else the status of AHGotoPage.
-int GotoHelpPage(const platform::Bundle* bundle, std::string_view path, std::string_view anchor,
-                 const char* bookKey);
+int GotoHelpPage(const platform::Bundle* bundle, std::string_view path, std::string_view anchor, const char* bookKey);
 
 // Splits a resource name at its first "-": part 0 is the text before it,
 // part 1 the text after it ("JBA_-JBA.htm" gives "JBA_" and "JBA.htm"). A
@@ -49,8 +48,7 @@ std::string GetAppResourceName(std::string_view name, int part);
 
 // prefix0 + name for kind 0, prefix1 + name for kind 1, the name alone
 // otherwise.
-std::string GetAppFullResourceName(std::string_view name, int kind, std::string_view prefix0,
-                                   std::string_view prefix1);
+std::string GetAppFullResourceName(std::string_view name, int kind, std::string_view prefix0, std::string_view prefix1);
 
 // A new string from at most the first 255 bytes of `text`, cut before a
 // character that would not fit whole; none for no text.

@@ -13,11 +13,16 @@ namespace {
 
 const char* IconvName(CFStringEncoding encoding) {
   switch (encoding) {
-    case kCFStringEncodingMacRoman: return "MACINTOSH";
-    case kCFStringEncodingMacJapanese: return "SHIFT_JIS";
-    case kCFStringEncodingISOLatin1: return "ISO-8859-1";
-    case kCFStringEncodingWindowsLatin1: return "CP1252";
-    case kCFStringEncodingUTF8: return "UTF-8";
+    case kCFStringEncodingMacRoman:
+      return "MACINTOSH";
+    case kCFStringEncodingMacJapanese:
+      return "SHIFT_JIS";
+    case kCFStringEncodingISOLatin1:
+      return "ISO-8859-1";
+    case kCFStringEncodingWindowsLatin1:
+      return "CP1252";
+    case kCFStringEncodingUTF8:
+      return "UTF-8";
   }
   return nullptr;
 }

@@ -32,8 +32,8 @@ size_t Utf8SequenceLength(uint8_t lead) {
 
 }  // namespace
 
-int SetValueToSettingsWithTicketKeyAndLock(const char* text, platform::PrintSettings* settings,
-                                           const char* key, bool locked) {
+int SetValueToSettingsWithTicketKeyAndLock(const char* text, platform::PrintSettings* settings, const char* key,
+                                           bool locked) {
   if (text == nullptr || settings == nullptr || key == nullptr || *key == '\0') return kTicketParamErr;
   std::string value(text);
   if (!Utf8ToUtf16(value)) return kTicketMemFullErr;
@@ -47,8 +47,8 @@ int SetCStringToTicket(platform::PrintSettings* settings, const char* text, cons
   return SetValueToSettingsWithTicketKeyAndLock(head.c_str(), settings, key, locked);
 }
 
-int SetCFStringToTicketWithByteFilter(platform::PrintSettings* settings, const char* text, const char* key,
-                                      bool locked, uint8_t low, uint8_t high, int limit) {
+int SetCFStringToTicketWithByteFilter(platform::PrintSettings* settings, const char* text, const char* key, bool locked,
+                                      uint8_t low, uint8_t high, int limit) {
   if (text == nullptr || settings == nullptr || key == nullptr) return kTicketParamErr;
   if (limit <= 0) limit = kDefaultByteFilterLimit;
   if (!Utf8ToUtf16(text)) return kTicketMemFullErr;

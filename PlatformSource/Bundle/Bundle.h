@@ -38,7 +38,7 @@ class Bundle {
   // folders. Nothing when absent, or when a part would leave the bundle
   // (slashes in name or type, "..", absolute subfolders).
   [[nodiscard]] std::optional<std::filesystem::path> pathForResource(std::string_view name, std::string_view type,
-                                                       std::string_view subfolder) const;
+                                                                     std::string_view subfolder) const;
 
   // The translation of key in the table (empty table: "Localizable") of
   // the first preferred localization that has the table. value is the
@@ -66,7 +66,8 @@ Bundle* CFBundleGetBundleWithIdentifier(std::string_view identifier);
 
 // The resource's path, or nothing when the bundle or resource is missing.
 [[nodiscard]] std::optional<std::filesystem::path> CFBundleCopyResourceURL(const Bundle* bundle, std::string_view name,
-                                                             std::string_view type, std::string_view subfolder);
+                                                                           std::string_view type,
+                                                                           std::string_view subfolder);
 
 // The user's languages from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, most
 // preferred first, each as "ll_CC" then "ll".

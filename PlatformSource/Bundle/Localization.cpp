@@ -12,7 +12,7 @@ struct LegacyName {
   const char* folder;
 };
 constexpr LegacyName kLegacyNames[] = {
-    {"en", "English"}, {"ja", "Japanese"}, {"de", "German"},  {"fr", "French"},
+    {"en", "English"}, {"ja", "Japanese"}, {"de", "German"}, {"fr", "French"},
     {"it", "Italian"}, {"es", "Spanish"},  {"nl", "Dutch"},
 };
 
@@ -59,7 +59,8 @@ bool IsSafePathPart(std::string_view part) {
 
 std::vector<std::string> Bundle::preferredLocalizations() const {
   std::vector<std::string> wanted = PreferredLanguages();
-  if (const PlistValue* region = objectForInfoDictionaryKey("CFBundleDevelopmentRegion"); region && region->asString()) {
+  if (const PlistValue* region = objectForInfoDictionaryKey("CFBundleDevelopmentRegion");
+      region && region->asString()) {
     wanted.push_back(*region->asString());
   }
   wanted.push_back("en");
@@ -96,7 +97,8 @@ const PlistDictionary* Bundle::table(const std::string& localization, const std:
   return cached->second ? &*cached->second : nullptr;
 }
 
-std::string Bundle::localizedStringForKey(std::string_view key, std::string_view value, std::string_view tableName) const {
+std::string Bundle::localizedStringForKey(std::string_view key, std::string_view value,
+                                          std::string_view tableName) const {
   std::string name = tableName.empty() ? "Localizable" : std::string(tableName);
   const std::string fallback(value.empty() ? key : value);
   if (!IsSafePathPart(name)) return fallback;

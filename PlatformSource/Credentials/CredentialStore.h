@@ -21,16 +21,18 @@ enum class CredentialStatus {
 
 // Stores the secret under the key in the domain (the preference domain
 // names of Preferences.h; the user must be kCFPreferencesCurrentUser).
-[[nodiscard]] CredentialStatus StoreCredential(std::string_view key, std::string_view secret, std::string_view applicationID,
-                                 std::string_view userName, std::string_view hostName);
+[[nodiscard]] CredentialStatus StoreCredential(std::string_view key, std::string_view secret,
+                                               std::string_view applicationID, std::string_view userName,
+                                               std::string_view hostName);
 
 // Finds the secret; *secret is cleared first and filled only on Ok.
-[[nodiscard]] CredentialStatus LookupCredential(std::string_view key, std::string* secret, std::string_view applicationID,
-                                  std::string_view userName, std::string_view hostName);
+[[nodiscard]] CredentialStatus LookupCredential(std::string_view key, std::string* secret,
+                                                std::string_view applicationID, std::string_view userName,
+                                                std::string_view hostName);
 
 // Removes the secret; Ok also when nothing was stored.
-[[nodiscard]] CredentialStatus RemoveCredential(std::string_view key, std::string_view applicationID, std::string_view userName,
-                                  std::string_view hostName);
+[[nodiscard]] CredentialStatus RemoveCredential(std::string_view key, std::string_view applicationID,
+                                                std::string_view userName, std::string_view hostName);
 
 // Why the last call failed; never contains a secret.
 std::string CredentialLastError();

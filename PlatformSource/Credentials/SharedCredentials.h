@@ -28,20 +28,21 @@ namespace platform {
 // written (a user outside the administrators' group, no folder); BadInput
 // for a domain that is not ours, or a key or text that is not UTF-8 or
 // holds NUL. CredentialLastError() tells why.
-[[nodiscard]] CredentialStatus StoreSharedCredential(std::string_view key, std::string_view text, std::string_view applicationID,
-                                       std::string_view hostName);
+[[nodiscard]] CredentialStatus StoreSharedCredential(std::string_view key, std::string_view text,
+                                                     std::string_view applicationID, std::string_view hostName);
 
 // Finds the text; *text is cleared first and filled only on Ok. NotFound
 // also without a file; Unavailable when the file cannot be read or is
 // damaged.
-[[nodiscard]] CredentialStatus LookupSharedCredential(std::string_view key, std::string* text, std::string_view applicationID,
-                                        std::string_view hostName);
+[[nodiscard]] CredentialStatus LookupSharedCredential(std::string_view key, std::string* text,
+                                                      std::string_view applicationID, std::string_view hostName);
 
 // Removes the key; Ok also when nothing was stored (then nothing is written).
 [[nodiscard]] CredentialStatus RemoveSharedCredential(std::string_view key, std::string_view applicationID,
-                                        std::string_view hostName);
+                                                      std::string_view hostName);
 
 // The file of a domain; nothing for a domain that is not ours.
-[[nodiscard]] std::optional<std::filesystem::path> SharedCredentialFile(std::string_view applicationID, std::string_view hostName);
+[[nodiscard]] std::optional<std::filesystem::path> SharedCredentialFile(std::string_view applicationID,
+                                                                        std::string_view hostName);
 
 }  // namespace platform

@@ -36,7 +36,7 @@ void SetPageLayout(PrintSettings& settings, int pagesPerSheet);
 
 // Nothing, with the reason in *error, when a print-settings key or an extra
 // option's name cannot travel as an option name.
-[[nodiscard]] std::optional<std::string> BuildJobOptions(ppd_file_t* ppd, PrintSettings& settings, const OptionList& extra,
-                                           std::string* error);
+[[nodiscard]] std::optional<std::string> BuildJobOptions(ppd_file_t* ppd, PrintSettings& settings,
+                                                         const OptionList& extra, std::string* error);
 
 }  // namespace platform

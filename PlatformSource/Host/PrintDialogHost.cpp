@@ -69,8 +69,8 @@ std::size_t PrintDialogHost::loadPlugIns(const std::filesystem::path& folder, st
   return loaded;
 }
 
-bool PrintDialogHost::setPrinter(const std::string& printerID, const std::filesystem::path& ppdFile,
-                                 std::string* error, bool temporaryFile) {
+bool PrintDialogHost::setPrinter(const std::string& printerID, const std::filesystem::path& ppdFile, std::string* error,
+                                 bool temporaryFile) {
   auto document = PPDDocument::open(ppdFile, error);
   if (!document) return false;
   ppd_ = std::move(document);

@@ -48,11 +48,11 @@ class PrintDialogHost {
 
   // What one run of the dialog came to.
   struct Outcome {
-    bool restored = false;      // every panel took its values from the settings
-    bool visitedAll = false;    // no panel refused to be hidden
+    bool restored = false;                   // every panel took its values from the settings
+    bool visitedAll = false;                 // no panel refused to be hidden
     std::vector<PlistDictionary> summaries;  // per panel
-    bool saved = false;         // every panel wrote its values
-    bool printed = false;       // every panel let printing go on
+    bool saved = false;                      // every panel wrote its values
+    bool printed = false;                    // every panel let printing go on
     std::vector<std::string> errors;
   };
 
@@ -75,7 +75,7 @@ class PrintDialogHost {
   // marked page size. A temporary PPD file (one fetched from a print server)
   // is removed when the host no longer needs it.
   [[nodiscard]] bool setPrinter(const std::string& printerID, const std::filesystem::path& ppdFile, std::string* error,
-                  bool temporaryFile = false);
+                                bool temporaryFile = false);
   const std::filesystem::path& ppdPath() const { return ppdPath_; }
 
   // Asks every plug-in for its panels of the print dialog type, then each

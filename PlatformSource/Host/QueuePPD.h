@@ -10,8 +10,8 @@
 namespace platform {
 
 struct QueuePPD {
-  std::string queue;               // the queue's name: the printer's identifier
-  std::filesystem::path ppdFile;   // a temporary copy; the caller removes it
+  std::string queue;              // the queue's name: the printer's identifier
+  std::filesystem::path ppdFile;  // a temporary copy; the caller removes it
 };
 
 // The PPD of the named queue, or of the default destination when the name is

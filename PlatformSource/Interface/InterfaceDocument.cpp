@@ -15,8 +15,7 @@ Window* InterfaceDocument::windowNamed(std::string_view name) const {
   return found == windowsByName_.end() ? nullptr : found->second;
 }
 
-bool InterfaceDocument::bindFound(std::string_view name, const char* kind, bool matched,
-                                  std::string* error) const {
+bool InterfaceDocument::bindFound(std::string_view name, const char* kind, bool matched, std::string* error) const {
   if (matched) return true;
   if (error) {
     *error = kind ? "outlet \"" + std::string(name) + "\" is a " + kind + " of another kind"

@@ -29,8 +29,8 @@ class InterfaceDocument {
   [[nodiscard]] static std::unique_ptr<InterfaceDocument> load(const std::filesystem::path& file, std::string* error);
   // Reads .ui text; image paths resolve against baseFolder.
   [[nodiscard]] static std::unique_ptr<InterfaceDocument> loadFromString(std::string_view xml,
-                                                           const std::filesystem::path& baseFolder,
-                                                           std::string* error);
+                                                                         const std::filesystem::path& baseFolder,
+                                                                         std::string* error);
 
   // The top widget: a window for a QDialog, otherwise a view.
   Window* rootWindow() const { return rootWindow_; }
@@ -78,7 +78,7 @@ class InterfaceDocument {
 
 // Loads the interface file "<name>.ui" of a bundle's resources.
 [[nodiscard]] std::unique_ptr<InterfaceDocument> LoadInterfaceFromBundle(const Bundle& bundle, std::string_view name,
-                                                           std::string* error);
+                                                                         std::string* error);
 
 template <class T>
 bool InterfaceDocument::bindOutlet(std::string_view name, T*& slot, std::string* error) const {

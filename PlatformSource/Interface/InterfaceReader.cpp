@@ -1,11 +1,10 @@
 // Reading the Qt Designer subset into views. Qt measures y downwards from
 // the parent's top; frames here grow upwards from the parent's bottom, so
 // every child's y is turned over against its parent's height.
-#include <pugixml.hpp>
-
 #include <charconv>
 #include <chrono>
 #include <ctime>
+#include <pugixml.hpp>
 
 #include "Interface/InterfaceDocument.h"
 #include "Toolkit/Box.h"
@@ -379,8 +378,8 @@ std::unique_ptr<InterfaceDocument> InterfaceDocument::load(const std::filesystem
   pugi::xml_parse_result parsed = xml.load_file(file.c_str());
   if (!parsed) {
     if (error) {
-      *error = file.string() + ": malformed XML at offset " + std::to_string(parsed.offset) + ": " +
-               parsed.description();
+      *error =
+          file.string() + ": malformed XML at offset " + std::to_string(parsed.offset) + ": " + parsed.description();
     }
     return nullptr;
   }
@@ -394,8 +393,7 @@ std::unique_ptr<InterfaceDocument> InterfaceDocument::loadFromString(std::string
   pugi::xml_parse_result parsed = xml.load_buffer(text.data(), text.size());
   if (!parsed) {
     if (error) {
-      *error = "interface text: malformed XML at offset " + std::to_string(parsed.offset) + ": " +
-               parsed.description();
+      *error = "interface text: malformed XML at offset " + std::to_string(parsed.offset) + ": " + parsed.description();
     }
     return nullptr;
   }

@@ -18,7 +18,8 @@ class FileLock {
   // Blocks until the lock is held. Answers nothing (reason in *error) when
   // the lock file cannot be opened, which also means the folder is not
   // writable for this user.
-  [[nodiscard]] static std::optional<FileLock> acquire(const std::filesystem::path& file, mode_t mode, std::string* error);
+  [[nodiscard]] static std::optional<FileLock> acquire(const std::filesystem::path& file, mode_t mode,
+                                                       std::string* error);
 
   FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   FileLock& operator=(FileLock&&) = delete;
@@ -31,7 +32,8 @@ class FileLock {
 
 // Writes the bytes as the file's new contents with the given mode. Must be
 // called with the file's lock held.
-[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes, mode_t mode, std::string* error);
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes, mode_t mode,
+                                       std::string* error);
 
 // Removes temporary files left by writers that died before renaming. Must
 // be called with the file's lock held (no live writer has one then).

@@ -34,8 +34,8 @@ std::filesystem::path AbsoluteFromEnvironment(const char* name) {
 bool SafeNamePart(std::string_view name) {
   if (name.empty() || name.front() == '.' || name.size() > 200) return false;
   for (char c : name) {
-    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-              c == '_';
+    bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
     if (!ok) return false;
   }
   return true;

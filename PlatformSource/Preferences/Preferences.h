@@ -22,12 +22,13 @@ inline constexpr std::string_view kCFPreferencesAnyHost = "kCFPreferencesAnyHost
 // The value under the key, this process's unsynchronized change first.
 // Nothing when absent, not a string, or the domain is not one of ours.
 [[nodiscard]] std::optional<std::string> CFPreferencesCopyValue(std::string_view key, std::string_view applicationID,
-                                                  std::string_view userName, std::string_view hostName);
+                                                                std::string_view userName, std::string_view hostName);
 
 // Changes a value in memory (nothing removes the key). Answers false for an
 // empty key, text that is not UTF-8, or an unknown domain.
 [[nodiscard]] bool CFPreferencesSetValue(std::string_view key, const std::optional<std::string>& value,
-                           std::string_view applicationID, std::string_view userName, std::string_view hostName);
+                                         std::string_view applicationID, std::string_view userName,
+                                         std::string_view hostName);
 
 // Writes the domain's changes to its file, whole or not at all. Answers
 // false when the file cannot be written (for example any-user preferences
@@ -37,7 +38,8 @@ inline constexpr std::string_view kCFPreferencesAnyHost = "kCFPreferencesAnyHost
 // or texts that are not UTF-8 or hold a NUL byte) is kept aside as
 // "<file>.corrupt-N" first; what can be kept of it is written back with the
 // changes, and PreferencesLastError() names the copy.
-[[nodiscard]] bool CFPreferencesSynchronize(std::string_view applicationID, std::string_view userName, std::string_view hostName);
+[[nodiscard]] bool CFPreferencesSynchronize(std::string_view applicationID, std::string_view userName,
+                                            std::string_view hostName);
 
 // Why the last synchronization of this process failed; after one that
 // succeeded, which damaged file it kept aside (empty when none).
@@ -45,8 +47,9 @@ std::string PreferencesLastError();
 
 // The file of a domain; nothing for a domain that is not ours (an unknown
 // user domain, an application identifier unfit for a file name).
-[[nodiscard]] std::optional<std::filesystem::path> PreferencesFile(std::string_view applicationID, std::string_view userName,
-                                                     std::string_view hostName);
+[[nodiscard]] std::optional<std::filesystem::path> PreferencesFile(std::string_view applicationID,
+                                                                   std::string_view userName,
+                                                                   std::string_view hostName);
 
 // The folders of the current user's and the any-user preferences.
 std::filesystem::path CurrentUserPreferencesFolder();

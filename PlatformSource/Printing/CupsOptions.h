@@ -14,7 +14,8 @@ namespace platform {
 // *error, when a key cannot be an option name (empty, holding blanks, "=",
 // quotes, backslashes or braces) or two keys differ only in letter case
 // (option names are compared without case, so one would be lost).
-[[nodiscard]] std::optional<std::string> PrintSettingsToCupsOptions(const PrintSettings& settings, std::string* error = nullptr);
+[[nodiscard]] std::optional<std::string> PrintSettingsToCupsOptions(const PrintSettings& settings,
+                                                                    std::string* error = nullptr);
 
 // Whether a name can travel as an option name (see above).
 bool IsUsableOptionName(const std::string& name);

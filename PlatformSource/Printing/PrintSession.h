@@ -52,9 +52,10 @@ class PrintSession {
 // The printer's identifier; empty for no printer.
 std::string PMPrinterGetID(const Printer* printer);
 // A copy of the data kept under the key. kPMKeyNotFound when absent.
-[[nodiscard]] int PMSessionGetDataFromSession(const PrintSession* session, std::string_view key, std::vector<std::uint8_t>* data);
+[[nodiscard]] int PMSessionGetDataFromSession(const PrintSession* session, std::string_view key,
+                                              std::vector<std::uint8_t>* data);
 // Where the job goes; the settings are accepted for the operation's shape.
 [[nodiscard]] int PMSessionGetDestinationType(const PrintSession* session, const PrintSettings* settings,
-                                PMDestinationType* type);
+                                              PMDestinationType* type);
 
 }  // namespace platform

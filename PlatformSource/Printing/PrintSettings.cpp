@@ -6,9 +6,7 @@
 namespace platform {
 namespace {
 
-bool UsableText(std::string_view text) {
-  return IsValidUtf8(text) && text.find('\0') == std::string_view::npos;
-}
+bool UsableText(std::string_view text) { return IsValidUtf8(text) && text.find('\0') == std::string_view::npos; }
 
 }  // namespace
 
@@ -20,8 +18,7 @@ int PMPrintSettingsGetValue(const PrintSettings* settings, std::string_view key,
   return kPMNoError;
 }
 
-int PMPrintSettingsSetValue(PrintSettings* settings, std::string_view key, const std::string* value,
-                            bool locked) {
+int PMPrintSettingsSetValue(PrintSettings* settings, std::string_view key, const std::string* value, bool locked) {
   if (!settings || key.empty() || !UsableText(key) || (value && !UsableText(*value))) return kPMInvalidParameter;
   auto found = settings->entries_.find(key);
   if (found != settings->entries_.end() && found->second.locked) return kPMKeyLocked;

@@ -35,6 +35,6 @@ class PrintSettings {
 // that is not UTF-8 or holds a NUL; kPMKeyLocked when the key is locked
 // (its value stays).
 [[nodiscard]] int PMPrintSettingsSetValue(PrintSettings* settings, std::string_view key, const std::string* value,
-                            bool locked);
+                                          bool locked);
 
 }  // namespace platform

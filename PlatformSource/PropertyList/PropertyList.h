@@ -28,8 +28,8 @@ class PlistValue {
     double seconds = 0;
     bool operator==(const DateSeconds&) const = default;
   };
-  using Storage = std::variant<std::monostate, bool, std::int64_t, double, std::string, PlistData,
-                               DateSeconds, PlistArray, PlistDictionary>;
+  using Storage = std::variant<std::monostate, bool, std::int64_t, double, std::string, PlistData, DateSeconds,
+                               PlistArray, PlistDictionary>;
 
   PlistValue() = default;
   PlistValue(bool value) : storage_(value) {}
@@ -77,7 +77,7 @@ inline constexpr std::size_t kMaxPropertyListValues = std::size_t{1} << 18;
 // Reads a property list file; a missing or unreadable file or bad contents
 // answer nothing with the reason in *error.
 [[nodiscard]] std::optional<PlistValue> ReadPropertyListFile(const std::filesystem::path& file,
-                                               std::string* error = nullptr);
+                                                             std::string* error = nullptr);
 
 // The XML form of a value. Answers nothing for a null node, a string that
 // is not valid UTF-8, which an XML property list cannot hold, or a value

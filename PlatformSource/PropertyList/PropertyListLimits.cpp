@@ -111,8 +111,7 @@ class BinaryList {
       if (!open(child)) return fail(why, reason_);
     }
     if (values[top_] > valueLimit) {
-      return fail(why, "binary property list stands for more than " + std::to_string(valueLimit) +
-                           " values");
+      return fail(why, "binary property list stands for more than " + std::to_string(valueLimit) + " values");
     }
     return true;
   }

@@ -21,9 +21,7 @@ constexpr double kButtonWidth = 90;
 
 }  // namespace
 
-Alert::Alert() : window_(std::make_unique<Window>(Rect{0, 0, kWidth, kHeight})) {
-  window_->alert_ = this;
-}
+Alert::Alert() : window_(std::make_unique<Window>(Rect{0, 0, kWidth, kHeight})) { window_->alert_ = this; }
 
 Alert::~Alert() = default;
 
@@ -63,8 +61,7 @@ int Alert::runModal() {
   layOut();
   window_->setTitle(message_);
   int response = Application::shared().runModalForWindow(window_.get());
-  if (response < kAlertFirstButtonReturn ||
-      response >= kAlertFirstButtonReturn + static_cast<int>(buttons_.size())) {
+  if (response < kAlertFirstButtonReturn || response >= kAlertFirstButtonReturn + static_cast<int>(buttons_.size())) {
     response = kAlertFirstButtonReturn;
   }
   window_->close();

@@ -11,8 +11,7 @@ enum class ButtonType { MomentaryPush, Switch, Radio };
 
 class Button : public Control {
  public:
-  explicit Button(Rect frame = {}, ButtonType type = ButtonType::MomentaryPush)
-      : Control(frame), type_(type) {}
+  explicit Button(Rect frame = {}, ButtonType type = ButtonType::MomentaryPush) : Control(frame), type_(type) {}
 
   const std::string& title() const { return title_; }
   void setTitle(std::string title) { title_ = std::move(title); }

@@ -13,8 +13,8 @@ std::optional<Date> Date::dateWithString(std::string_view text) {
   int year, month, day, hour, minute, second, zone;
   char sign;
   int consumed = 0;
-  if (std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d %c%4d%n", &year, &month, &day, &hour, &minute,
-                  &second, &sign, &zone, &consumed) != 8 ||
+  if (std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d %c%4d%n", &year, &month, &day, &hour, &minute, &second, &sign,
+                  &zone, &consumed) != 8 ||
       consumed != 25 || (sign != '+' && sign != '-')) {
     return std::nullopt;
   }

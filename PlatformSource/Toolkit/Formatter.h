@@ -13,7 +13,7 @@ class Formatter {
 
   // The object value for a finished text; NO refuses the text.
   [[nodiscard]] virtual bool getObjectValue(std::string* object, const std::string& forString,
-                              std::string* errorDescription) = 0;
+                                            std::string* errorDescription) = 0;
 
   // The text shown for an object value; nothing when it cannot be shown.
   [[nodiscard]] virtual std::optional<std::string> stringForObjectValue(const std::string& object) = 0;
@@ -22,7 +22,7 @@ class Formatter {
   // that text; NO refuses the edit unless *newEditingString was set to a
   // replacement text.
   [[nodiscard]] virtual bool isPartialStringValid(const std::string& partialString, std::string* newEditingString,
-                                    std::string* errorDescription) {
+                                                  std::string* errorDescription) {
     (void)partialString, (void)newEditingString, (void)errorDescription;
     return true;
   }

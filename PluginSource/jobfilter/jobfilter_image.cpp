@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
   const auto declared = DeclaredImageSize(file);
   if (!declared) return Refuse(path, "not an image of a known format, or its header is damaged");
   if (uint64_t(declared->width) * declared->height * 3 > kMaxWatermarkImageBytes) {
-    return Refuse(path, "declares " + std::to_string(declared->width) + " x " +
-                            std::to_string(declared->height) + " pixels, more than the limit");
+    return Refuse(path, "declares " + std::to_string(declared->width) + " x " + std::to_string(declared->height) +
+                            " pixels, more than the limit");
   }
 
   // The image library may print; only pixels may reach the reader.
@@ -69,8 +69,7 @@ int main(int argc, char** argv) {
 
   // RGB pixels, or CMYK for CMYK files, at full saturation and no hue turn.
   const std::string opened = "/proc/self/fd/" + std::to_string(file);
-  cups_image_t* image =
-      cupsImageOpen(opened.c_str(), CUPS_IMAGE_RGB_CMYK, CUPS_IMAGE_WHITE, 100, 0, nullptr);
+  cups_image_t* image = cupsImageOpen(opened.c_str(), CUPS_IMAGE_RGB_CMYK, CUPS_IMAGE_WHITE, 100, 0, nullptr);
   if (image == nullptr) return 1;
   const int32_t size[3] = {static_cast<int32_t>(cupsImageGetWidth(image)),
                            static_cast<int32_t>(cupsImageGetHeight(image)),

@@ -184,7 +184,8 @@ bool ActionRunner::perform(const Action& action, platform::Window& window) {
   auto refused = [&]() { return fail(action, what + " refused it (disabled, hidden or not accepted)"); };
   switch (action.kind) {
     case ActionKind::Click:
-      if (!dynamic_cast<Button*>(view)) return fail(action, "tag " + std::to_string(action.tag) + " is " + KindName(view));
+      if (!dynamic_cast<Button*>(view))
+        return fail(action, "tag " + std::to_string(action.tag) + " is " + KindName(view));
       return platform::user::ClickButton(window, action.tag) || refused();
     case ActionKind::Pick: {
       auto* popUp = dynamic_cast<PopUpButton*>(view);

@@ -95,10 +95,10 @@ std::optional<platform::Date> LocalDate(const std::string& day, const std::strin
 }
 
 const std::map<std::string, ActionKind, std::less<>> kKinds = {
-    {"panel", ActionKind::Panel}, {"click", ActionKind::Click},   {"pick", ActionKind::Pick},
-    {"type", ActionKind::Type},   {"set", ActionKind::Set},       {"step", ActionKind::Step},
-    {"date", ActionKind::Date},   {"ppd", ActionKind::PPD},       {"answer", ActionKind::Answer},
-    {"help", ActionKind::Help},   {"print", ActionKind::Print},   {"cancel", ActionKind::Cancel},
+    {"panel", ActionKind::Panel}, {"click", ActionKind::Click}, {"pick", ActionKind::Pick},
+    {"type", ActionKind::Type},   {"set", ActionKind::Set},     {"step", ActionKind::Step},
+    {"date", ActionKind::Date},   {"ppd", ActionKind::PPD},     {"answer", ActionKind::Answer},
+    {"help", ActionKind::Help},   {"print", ActionKind::Print}, {"cancel", ActionKind::Cancel},
 };
 
 // Reads one line's fields into the action; the reason on failure.
@@ -145,7 +145,8 @@ bool ReadAction(const std::vector<Field>& fields, Action& action, std::string* r
       return true;
     case ActionKind::Type:
     case ActionKind::Set:
-      if (!expect(2, action.kind == ActionKind::Type ? "type TAG \"TEXT\"" : "set TAG \"TEXT\"") || !tag()) return false;
+      if (!expect(2, action.kind == ActionKind::Type ? "type TAG \"TEXT\"" : "set TAG \"TEXT\"") || !tag())
+        return false;
       if (!fields[2].quoted) {
         *reason = "the text must be in double quotes";
         return false;

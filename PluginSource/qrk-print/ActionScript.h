@@ -29,7 +29,7 @@ enum class ActionKind { Panel, Click, Pick, Type, Set, Step, Date, PPD, Answer, 
 
 struct Action {
   ActionKind kind = ActionKind::Print;
-  int line = 0;              // line of the script, from 1
+  int line = 0;  // line of the script, from 1
   int tag = 0;
   std::optional<int> index;  // pick, answer: by position when set, else by title
   std::string text;          // name, title, typed text, keyword

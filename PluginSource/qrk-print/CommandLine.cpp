@@ -40,8 +40,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.timings = true;
     } else if (arg == "--options") {
       line.optionsOnly = true;
-    } else if (arg == "-d" || arg == "--ppd" || arg == "-a" || arg == "--output" || arg == "--plugins" ||
-               arg == "-o" || arg == "-n" || arg == "-t" || arg == "-U") {
+    } else if (arg == "-d" || arg == "--ppd" || arg == "-a" || arg == "--output" || arg == "--plugins" || arg == "-o" ||
+               arg == "-n" || arg == "-t" || arg == "-U") {
       if (!(v = value())) return std::nullopt;
       if (arg == "-d") line.printer = *v;
       if (arg == "--ppd") line.ppd = *v;

@@ -13,13 +13,13 @@
 namespace qrkprint {
 
 struct CommandLine {
-  std::optional<std::string> printer;            // -d: a queue
-  std::optional<std::filesystem::path> ppd;      // --ppd: a PPD file, no queue
-  std::optional<std::string> actions;            // -a: a file, or "-" for standard input
+  std::optional<std::string> printer;        // -d: a queue
+  std::optional<std::filesystem::path> ppd;  // --ppd: a PPD file, no queue
+  std::optional<std::string> actions;        // -a: a file, or "-" for standard input
   bool summary = false;
-  bool optionsOnly = false;                      // --options
-  std::optional<std::filesystem::path> output;   // --output
-  std::optional<std::filesystem::path> plugIns;  // --plugins
+  bool optionsOnly = false;                                  // --options
+  std::optional<std::filesystem::path> output;               // --output
+  std::optional<std::filesystem::path> plugIns;              // --plugins
   std::vector<std::pair<std::string, std::string>> options;  // -o, in order
   int copies = 1;
   std::optional<std::string> title;

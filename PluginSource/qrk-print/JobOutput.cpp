@@ -112,12 +112,24 @@ int WriteJobLocally(const Job& job, const fs::path& ppd, const Locations& where,
   fchmod(out, 0644);
   std::vector<std::string> argv;
   if (IsPostScript(document)) {
-    argv = {where.jobFilter.string(), "1", job.user, job.title, std::to_string(job.copies), job.options,
-            document.string()};
+    argv = {where.jobFilter.string(),   "1",         job.user,         job.title,
+            std::to_string(job.copies), job.options, document.string()};
   } else if (WriteConverterSetup(work.path() / "cups", where, error)) {
-    argv = {"/usr/sbin/cupsfilter", "-c", (work.path() / "cups" / "cups-files.conf").string(),
-            "-p", fs::absolute(ppd).string(), "-m", "printer/qrk", "-e",
-            "-t", job.title, "-n", std::to_string(job.copies), "-o", job.options, document.string()};
+    argv = {"/usr/sbin/cupsfilter",
+            "-c",
+            (work.path() / "cups" / "cups-files.conf").string(),
+            "-p",
+            fs::absolute(ppd).string(),
+            "-m",
+            "printer/qrk",
+            "-e",
+            "-t",
+            job.title,
+            "-n",
+            std::to_string(job.copies),
+            "-o",
+            job.options,
+            document.string()};
   }
   int status = 1;
   if (!argv.empty()) {
@@ -153,8 +165,8 @@ int SendJobToQueue(const Job& job, const std::string& queue, std::string* error)
     id = cupsPrintFile(queue.c_str(), job.document->c_str(), job.title.c_str(), count, options);
   } else {
     id = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), job.title.c_str(), count, options);
-    bool sent = id > 0 && cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), id, job.title.c_str(),
-                                            CUPS_FORMAT_AUTO, 1) == HTTP_STATUS_CONTINUE;
+    bool sent = id > 0 && cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), id, job.title.c_str(), CUPS_FORMAT_AUTO,
+                                            1) == HTTP_STATUS_CONTINUE;
     char buffer[1 << 16];
     ssize_t length;
     while (sent && (length = read(0, buffer, sizeof buffer)) > 0) {

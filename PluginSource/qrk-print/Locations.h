@@ -9,8 +9,8 @@
 namespace qrkprint {
 
 struct Locations {
-  std::filesystem::path plugIns;      // folder of the *.plugin bundles
-  std::filesystem::path jobFilter;    // the jobfilter program
+  std::filesystem::path plugIns;        // folder of the *.plugin bundles
+  std::filesystem::path jobFilter;      // the jobfilter program
   std::filesystem::path systemFilters;  // the print system's own filters
 };
 

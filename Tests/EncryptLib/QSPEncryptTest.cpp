@@ -23,8 +23,8 @@ std::vector<uint8_t> Scramble(const std::vector<uint8_t>& in, uint32_t key) {
 std::string Base64(const std::string& in) {
   char out[64] = {};
   int32_t written = -1;
-  EXPECT_EQ(QSPBinToB64(reinterpret_cast<const uint8_t*>(in.data()), static_cast<int32_t>(in.size()), out,
-                        &written, sizeof out),
+  EXPECT_EQ(QSPBinToB64(reinterpret_cast<const uint8_t*>(in.data()), static_cast<int32_t>(in.size()), out, &written,
+                        sizeof out),
             kQSPNoError);
   return std::string(out, static_cast<size_t>(written));
 }
@@ -90,8 +90,8 @@ TEST(QSPBinToB64, EveryByteValueUsesTheAlphabetOnly) {
   bytes += bytes.substr(1) + bytes.substr(2);
   std::string text(((bytes.size() + 2) / 3) * 4, '\0');
   int32_t written = 0;
-  ASSERT_EQ(QSPBinToB64(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int32_t>(bytes.size()),
-                        text.data(), &written, static_cast<int32_t>(text.size())),
+  ASSERT_EQ(QSPBinToB64(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int32_t>(bytes.size()), text.data(),
+                        &written, static_cast<int32_t>(text.size())),
             kQSPNoError);
   ASSERT_EQ(written, static_cast<int32_t>(text.size()));
   const std::string alphabet = B64CHR;
@@ -125,15 +125,11 @@ TEST(QSPBinToB64, RefusesMissingPointersBadLengthsAndSmallBuffers) {
     int32_t status;
     int32_t writtenAfter;
   } cases[] = {
-      {nullptr, 5, out, &written, 8, kQSPMissingPointer, -1},
-      {in, 5, out, nullptr, 8, kQSPMissingPointer, -1},
-      {in, 5, nullptr, &written, 8, kQSPMissingPointer, -1},
-      {in, 0, out, &written, 8, kQSPBadLength, -1},
-      {in, 5, out, &written, -1, kQSPBadLength, -1},
-      {in, 5, out, &written, 0, kQSPBufferTooSmall, 8},
+      {nullptr, 5, out, &written, 8, kQSPMissingPointer, -1}, {in, 5, out, nullptr, 8, kQSPMissingPointer, -1},
+      {in, 5, nullptr, &written, 8, kQSPMissingPointer, -1},  {in, 0, out, &written, 8, kQSPBadLength, -1},
+      {in, 5, out, &written, -1, kQSPBadLength, -1},          {in, 5, out, &written, 0, kQSPBufferTooSmall, 8},
       {in, 5, nullptr, &written, 0, kQSPBufferTooSmall, 8},  // a size query
-      {in, 5, out, &written, 7, kQSPBufferTooSmall, 8},
-      {in, 5, out, &written, 8, kQSPNoError, 8},
+      {in, 5, out, &written, 7, kQSPBufferTooSmall, 8},       {in, 5, out, &written, 8, kQSPNoError, 8},
   };
   for (const Case& c : cases) {
     written = -1;
@@ -175,16 +171,16 @@ TEST(QSPB64ToBin, RefusesWhatTheEncoderNeverWritesAndWritesNothing) {
       {"YWJj", 3, kQSPNoError, 3},
       {"YWI=", 2, kQSPNoError, 2},
       {"YQ==", 1, kQSPNoError, 1},
-      {"YWJ", 3, kQSPNotBase64, -1},          // not a whole group
+      {"YWJ", 3, kQSPNotBase64, -1},  // not a whole group
       {"YWJjY", 8, kQSPNotBase64, -1},
-      {"YW=j", 3, kQSPNotBase64, -1},         // padding inside
+      {"YW=j", 3, kQSPNotBase64, -1},  // padding inside
       {"Y===", 3, kQSPNotBase64, -1},
       {"====", 3, kQSPNotBase64, -1},
-      {"YR==", 3, kQSPNotBase64, -1},         // unused bits set: "YQ==" is the text of "a"
+      {"YR==", 3, kQSPNotBase64, -1},  // unused bits set: "YQ==" is the text of "a"
       {"YWJ=", 3, kQSPNotBase64, -1},
       {"YW Jj", 3, kQSPNotBase64, -1},
       {"YW\nJj", 3, kQSPNotBase64, -1},
-      {"YWJ-", 3, kQSPNotBase64, -1},         // the URL alphabet is not ours
+      {"YWJ-", 3, kQSPNotBase64, -1},  // the URL alphabet is not ours
       {"YWJjYWJj", 5, kQSPBufferTooSmall, 6},
       {"YWJj", 0, kQSPBadLength, -1},
       {"", 3, kQSPBadLength, -1},

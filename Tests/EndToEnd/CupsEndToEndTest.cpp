@@ -31,8 +31,7 @@ class CupsEndToEnd : public ::testing::Test {
     }
     std::string output;
     const int status =
-        cups_->Run({"lpadmin", "-p", kQueue, "-E", "-v", "file://" + Device(), "-P", DEMO_PPD_PATH},
-                   &output);
+        cups_->Run({"lpadmin", "-p", kQueue, "-E", "-v", "file://" + Device(), "-P", DEMO_PPD_PATH}, &output);
     if (status != 0) setupError_ = "lpadmin failed: " + output;
   }
   static void TearDownTestSuite() { cups_.reset(); }
@@ -45,8 +44,7 @@ class CupsEndToEnd : public ::testing::Test {
   static std::string Device() { return cups_->Root() + "/out/device"; }
 
   // Prints `job` with `lp` and answers what reached the device.
-  static std::string Print(const std::string& job, const std::vector<std::string>& options,
-                           bool typed = true) {
+  static std::string Print(const std::string& job, const std::vector<std::string>& options, bool typed = true) {
     const std::string file = cups_->Root() + "/out/job.ps";
     std::ofstream(file, std::ios::binary) << job;
     fs::remove(Device());
@@ -101,33 +99,45 @@ TEST_F(CupsEndToEnd, JobWithoutDriverOptions) {
 }
 
 TEST_F(CupsEndToEnd, PrintTypeAccountingFinishingAndWatermark) {
-  const std::vector<std::string> options = {
-      LpOption("PrintTypeProductTypeTicketKey", "1"), LpOption("PrintTypeTicketKey", "2"),
-      LpOption("PrintTypeUserNameTicketKey", "alice"),
-      LpOption("PrintTypePasswordTicketKey", "MTIzNA=="),
-      LpOption("DocumentNameTypeTicketKey", "1"), LpOption("JBAManageTypeListTicketKey", "2"),
-      LpOption("JBAUserSettingRadioBtnTicket", "1"), LpOption("JBAUserIDListCtrlTicket", "2"),
-      LpOption("JBAUserIDTextEditTicket", ByteString("O'Neil, Ann")),
-      LpOption("JBAAccountIDTextEditTicket", "SALES-7"),
-      LpOption("TabMarginSwitchTicket", "1"), LpOption("TabMarginMMShiftTicket", "120"),
-      LpOption("OffsetStackingListTicket", "4"),
-      LpOption("OffsetStackingPagesLArrowTicket", "10"), LpOption("WMARKNameTicket", "Draft"),
-      LpOption("WMARKTypeTicket", "0"), LpOption("WMARKOnlyFirstTicket", "1"),
-      LpOption("WMARKTextTicket", "DRAFT"), LpOption("WMARKFontTypeTicket", "1"),
-      LpOption("WMARKFontTicket", "Helvetica"), LpOption("WMARKFontSizeTicket", "48"),
-      LpOption("WMARKAngleTicket", "0"), LpOption("WMARKWidthTicket", "100"),
-      LpOption("WMARKHeightTicket", "20"), LpOption("WMARKPaperWidthTicket", "612"),
-      LpOption("WMARKPaperHeightTicket", "792"), LpOption("WMARKOrientationTicket", "1"),
-      LpOption("WMARKDensityTicket", "100"), LpOption("WMARKColorRTicket", "0"),
-      LpOption("WMARKColorGTicket", "0"), LpOption("WMARKColorBTicket", "0"),
-      LpOption("WMARKhOffsetTicket", "0"), LpOption("WMARKvOffsetTicket", "0")};
-  const std::string header =
-      kJobStart +
-      "@PJL SET HOLD=STORE\n@PJL SET HOLDTYPE=PRIVATE\n@PJL SET USERNAME=\"alice\"\r\n"
-      "@PJL SET HOLDENCRYPTKEY=\"MTIzNA==\"\r\n@PJL SET JOBNAME=\"Report\"\r\n" +
-      ClientRows("root", "N1") + AttrCRLF("JOAU", "O'Neil, Ann") + AttrCRLF("JOEP", "") +
-      AttrCRLF("DAID", "SALES-7") + AttrCRLF("ACNA", "Report") + AttrLF("TABS", "120") +
-      "@PJL SET JOBOFFSET=PAGES\n" + AttrLF("OCSN", "10") + kEnterLanguage;
+  const std::vector<std::string> options = {LpOption("PrintTypeProductTypeTicketKey", "1"),
+                                            LpOption("PrintTypeTicketKey", "2"),
+                                            LpOption("PrintTypeUserNameTicketKey", "alice"),
+                                            LpOption("PrintTypePasswordTicketKey", "MTIzNA=="),
+                                            LpOption("DocumentNameTypeTicketKey", "1"),
+                                            LpOption("JBAManageTypeListTicketKey", "2"),
+                                            LpOption("JBAUserSettingRadioBtnTicket", "1"),
+                                            LpOption("JBAUserIDListCtrlTicket", "2"),
+                                            LpOption("JBAUserIDTextEditTicket", ByteString("O'Neil, Ann")),
+                                            LpOption("JBAAccountIDTextEditTicket", "SALES-7"),
+                                            LpOption("TabMarginSwitchTicket", "1"),
+                                            LpOption("TabMarginMMShiftTicket", "120"),
+                                            LpOption("OffsetStackingListTicket", "4"),
+                                            LpOption("OffsetStackingPagesLArrowTicket", "10"),
+                                            LpOption("WMARKNameTicket", "Draft"),
+                                            LpOption("WMARKTypeTicket", "0"),
+                                            LpOption("WMARKOnlyFirstTicket", "1"),
+                                            LpOption("WMARKTextTicket", "DRAFT"),
+                                            LpOption("WMARKFontTypeTicket", "1"),
+                                            LpOption("WMARKFontTicket", "Helvetica"),
+                                            LpOption("WMARKFontSizeTicket", "48"),
+                                            LpOption("WMARKAngleTicket", "0"),
+                                            LpOption("WMARKWidthTicket", "100"),
+                                            LpOption("WMARKHeightTicket", "20"),
+                                            LpOption("WMARKPaperWidthTicket", "612"),
+                                            LpOption("WMARKPaperHeightTicket", "792"),
+                                            LpOption("WMARKOrientationTicket", "1"),
+                                            LpOption("WMARKDensityTicket", "100"),
+                                            LpOption("WMARKColorRTicket", "0"),
+                                            LpOption("WMARKColorGTicket", "0"),
+                                            LpOption("WMARKColorBTicket", "0"),
+                                            LpOption("WMARKhOffsetTicket", "0"),
+                                            LpOption("WMARKvOffsetTicket", "0")};
+  const std::string header = kJobStart +
+                             "@PJL SET HOLD=STORE\n@PJL SET HOLDTYPE=PRIVATE\n@PJL SET USERNAME=\"alice\"\r\n"
+                             "@PJL SET HOLDENCRYPTKEY=\"MTIzNA==\"\r\n@PJL SET JOBNAME=\"Report\"\r\n" +
+                             ClientRows("root", "N1") + AttrCRLF("JOAU", "O'Neil, Ann") + AttrCRLF("JOEP", "") +
+                             AttrCRLF("DAID", "SALES-7") + AttrCRLF("ACNA", "Report") + AttrLF("TABS", "120") +
+                             "@PJL SET JOBOFFSET=PAGES\n" + AttrLF("OCSN", "10") + kEnterLanguage;
   const std::string body =
       "%!PS-Adobe-3.0\n%%BeginProlog\n"
       "userdict/qwqInfo 2 dict dup begin\n/qwqpgsave 0 def\n/qwqbp{/qwqpgsave save store} bind def\n"
@@ -143,15 +153,13 @@ TEST_F(CupsEndToEnd, ValuesSurviveTheScheduler) {
   // A comma, quotes, a slash and UTF-8 in a plain value; an apostrophe,
   // comma and backslash in a byte-string encoded one. Everything arrives;
   // the quotes are written as blanks, since they would end the PJL string.
-  const std::string output =
-      Print(kJob, {LpOption("JBAMacHostNameStringTicket", "B\xc3\xbcro \"Nord\", 2/3"),
-                   LpOption("JBAManageTypeListTicketKey", "2"),
-                   LpOption("JBAUserSettingRadioBtnTicket", "1"),
-                   LpOption("JBAAccountIDTextEditTicket", ByteString("A,B'C\\D")),
-                   LpOption("JBAUserIDTextEditTicket", "")});
-  EXPECT_EQ(output, kJobStart + AttrLF("CNAM", "B\xfcro  Nord , 2/3") + AttrLF("LUNA", "root") +
-                        OwnAddressRow() + AttrLF("NLPP", "N1") + AttrCRLF("DAID", "A,B'C\\D") +
-                        AttrCRLF("ACNA", "Report") + kEnterLanguage + kJob + "\x04");
+  const std::string output = Print(
+      kJob, {LpOption("JBAMacHostNameStringTicket", "B\xc3\xbcro \"Nord\", 2/3"),
+             LpOption("JBAManageTypeListTicketKey", "2"), LpOption("JBAUserSettingRadioBtnTicket", "1"),
+             LpOption("JBAAccountIDTextEditTicket", ByteString("A,B'C\\D")), LpOption("JBAUserIDTextEditTicket", "")});
+  EXPECT_EQ(output, kJobStart + AttrLF("CNAM", "B\xfcro  Nord , 2/3") + AttrLF("LUNA", "root") + OwnAddressRow() +
+                        AttrLF("NLPP", "N1") + AttrCRLF("DAID", "A,B'C\\D") + AttrCRLF("ACNA", "Report") +
+                        kEnterLanguage + kJob + "\x04");
 }
 
 TEST_F(CupsEndToEnd, PlainPostScriptGoesThroughTheWholeChain) {
@@ -170,9 +178,9 @@ TEST_F(CupsEndToEnd, PrintCommandPrintsToTheQueueAndTheDefaultPrinter) {
   fs::remove(Device());
   // The printer's PPD comes from the scheduler; the job goes back to it.
   std::string output;
-  ASSERT_EQ(cups_->Run({QRK_PRINT_PATH, "-d", kQueue, "--plugins", cups_->Root() + "/no-plug-ins", "-t", "Report",
-                        "-o", LpOption("PrintTypeTicketKey", "2"), "-o", LpOption("PrintTypeUserNameTicketKey", "bob"),
-                        "-o", "document-format=application/vnd.cups-postscript", file},
+  ASSERT_EQ(cups_->Run({QRK_PRINT_PATH, "-d", kQueue, "--plugins", cups_->Root() + "/no-plug-ins", "-t", "Report", "-o",
+                        LpOption("PrintTypeTicketKey", "2"), "-o", LpOption("PrintTypeUserNameTicketKey", "bob"), "-o",
+                        "document-format=application/vnd.cups-postscript", file},
                        &output),
             0)
       << output;
@@ -186,9 +194,9 @@ TEST_F(CupsEndToEnd, PrintCommandPrintsToTheQueueAndTheDefaultPrinter) {
 
   // Without -d the dialog opens for the default destination.
   ASSERT_EQ(cups_->Run({"lpadmin", "-d", kQueue}, &output), 0) << output;
-  ASSERT_EQ(cups_->Run({QRK_PRINT_PATH, "--plugins", cups_->Root() + "/no-plug-ins", "--options", "-o", "media=A4"},
-                       &output),
-            0)
+  ASSERT_EQ(
+      cups_->Run({QRK_PRINT_PATH, "--plugins", cups_->Root() + "/no-plug-ins", "--options", "-o", "media=A4"}, &output),
+      0)
       << output;
   EXPECT_NE(output.find("number-up='1'"), std::string::npos) << output;
   EXPECT_NE(output.find("media='A4'"), std::string::npos) << output;

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -48,9 +47,9 @@ TEST(ClientAddress, BuildsTheAddressText) {
       {"fe80::abcd%eth0", "6fe80000000000000000000000000abcd"},
       {"::1", "600000000000000000000000000000001"},
       {"1:2:3:4:5:6:7:8", "600010002000300040005000600070008"},
-      {"1234.1.1.1", ""},   // a field of more than 3 digits
-      {"300.1.1.1", ""},    // above 255
-      {"1:2:3", ""},        // too few groups
+      {"1234.1.1.1", ""},  // a field of more than 3 digits
+      {"300.1.1.1", ""},   // above 255
+      {"1:2:3", ""},       // too few groups
       {"1:2:3:4:5:6:7:8::9", ""},
       {"12345::1", ""},
       {"localhost", ""},
@@ -68,9 +67,7 @@ TEST(ClientAddress, LookupFillsBothTextsOrLeavesThemEmpty) {
   GetClientIPAddress(host, address);
   EXPECT_LE(std::string(host).size(), 64u);
   const std::string text(address);
-  EXPECT_TRUE(text.empty() || (text[0] == 'I' && text.size() == 9) ||
-              (text[0] == '6' && text.size() == 33))
-      << text;
+  EXPECT_TRUE(text.empty() || (text[0] == 'I' && text.size() == 9) || (text[0] == '6' && text.size() == 33)) << text;
   EXPECT_FALSE(getHostAddress(nullptr, address, sizeof address));
   EXPECT_FALSE(getHostAddress("host", address, -1));
 }

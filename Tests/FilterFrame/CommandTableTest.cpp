@@ -41,8 +41,7 @@ TEST(BuildPrintComand, ExpandsTemplates) {
     SymParaTable params;
     std::string expected;
   } cases[] = {
-      {"%c%c-12345X@PJL JOB MODE=PRINTER%c%c", Params(jobStart),
-       "\x1b%-12345X@PJL JOB MODE=PRINTER\r\n"},
+      {"%c%c-12345X@PJL JOB MODE=PRINTER%c%c", Params(jobStart), "\x1b%-12345X@PJL JOB MODE=PRINTER\r\n"},
       {"@PJL SET JOBATTR=%c@TABS=%s%c%c", Params(tabs), "@PJL SET JOBATTR=\"@TABS=12\"\n"},
       {"@PJL ENTER LANGUAGE=POSTSCRIPT\n", NoParams, "@PJL ENTER LANGUAGE=POSTSCRIPT\n"},
       {"copies=%d", Params(number), "copies=7"},
@@ -78,8 +77,7 @@ TEST(BuildPrintComand, TextsCannotEndTheirStringOrLine) {
       {"tab\there \xe9", "@PJL SET JOBNAME=\"tab\there \xe9\"\r\n"},
   };
   for (const Case& c : cases) {
-    const void* const params[] = {&CTRLSym_DOUBLE, c.text, &CTRLSym_DOUBLE, &CTRLSym_CR,
-                                  &CTRLSym_LF};
+    const void* const params[] = {&CTRLSym_DOUBLE, c.text, &CTRLSym_DOUBLE, &CTRLSym_CR, &CTRLSym_LF};
     EXPECT_EQ(Build("@PJL SET JOBNAME=%c%s%c%c%c", Params(params)), c.expected) << c.text;
   }
 }
@@ -87,8 +85,7 @@ TEST(BuildPrintComand, TextsCannotEndTheirStringOrLine) {
 TEST(ConditionCompare, AllItemsMustHold) {
   const int32_t two = 2, three = 3;
   const char set[] = "x";
-  const ComparationItem allTrue[] = {Equal(&two, &two), NotEqual(&two, &three), IsSet(set),
-                                     IsEmpty(kEmpty)};
+  const ComparationItem allTrue[] = {Equal(&two, &two), NotEqual(&two, &three), IsSet(set), IsEmpty(kEmpty)};
   const ComparationItem oneFalse[] = {Equal(&two, &two), Equal(&two, &three)};
   EXPECT_EQ(ConditionCompare(When(allTrue)), 1);
   EXPECT_EQ(ConditionCompare(When(oneFalse)), 0);
@@ -147,32 +144,31 @@ const ReaderTable kReaderTables[] = {
 
 const char* KindName(CtrlSymKind kind) {
   switch (kind) {
-    case CtrlSymKind::Integer: return "integer";
-    case CtrlSymKind::Byte: return "byte";
-    case CtrlSymKind::Text: return "text";
+    case CtrlSymKind::Integer:
+      return "integer";
+    case CtrlSymKind::Byte:
+      return "byte";
+    case CtrlSymKind::Text:
+      return "text";
   }
   return "?";
 }
 
 bool ReadsText(TicketReaderFunc reader) {
-  return reader == GetTicketString || reader == GetTicketStringConvertedToPrtLang ||
-         reader == GetNumberUpTicketString;
+  return reader == GetTicketString || reader == GetTicketStringConvertedToPrtLang || reader == GetNumberUpTicketString;
 }
 
-bool ReadsInteger(TicketReaderFunc reader) {
-  return reader == GetTicketInteger || reader == CheckTicketKey;
-}
+bool ReadsInteger(TicketReaderFunc reader) { return reader == GetTicketInteger || reader == CheckTicketKey; }
 
 // What a row's value points at: a control byte, a text that a reader or the
 // filter's start-up fills, or an integer setting; nothing for any other
 // address.
 std::optional<CtrlSymKind> ValueKind(const void* value) {
-  for (const char* byte : {&CTRLSym_ESC, &CTRLSym_PERCENTAGE, &CTRLSym_CR, &CTRLSym_LF,
-                           &CTRLSym_DOUBLE}) {
+  for (const char* byte : {&CTRLSym_ESC, &CTRLSym_PERCENTAGE, &CTRLSym_CR, &CTRLSym_LF, &CTRLSym_DOUBLE}) {
     if (value == byte) return CtrlSymKind::Byte;
   }
-  for (const char* text : {jobContext.StdUserName, jobContext.StdDocumentName,
-                           jobContext.PTStdDocumentName, jobContext.IPAddressStr}) {
+  for (const char* text :
+       {jobContext.StdUserName, jobContext.StdDocumentName, jobContext.PTStdDocumentName, jobContext.IPAddressStr}) {
     if (value == text) return CtrlSymKind::Text;
   }
   for (const ReaderTable& table : kReaderTables) {
@@ -258,8 +254,7 @@ TEST(FeatureTables, EveryReaderRowFillsItsOwnField) {
       spans.push_back({begin, end, label});
     }
   }
-  std::sort(spans.begin(), spans.end(),
-            [](const Span& a, const Span& b) { return a.begin < b.begin; });
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
   for (size_t i = 1; i < spans.size(); ++i) {
     EXPECT_LE(spans[i - 1].end, spans[i].begin) << spans[i - 1].row << " overlaps " << spans[i].row;
   }

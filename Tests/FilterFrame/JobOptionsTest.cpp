@@ -89,9 +89,12 @@ TEST(JobOptions, ManyOptionsMatchThePrintSystem) {
 TEST(JobOptions, ParsedOncePerJob) {
   std::string options = "number-up=2 ParsedOncePerJob=1";
   for (int i = 0; i < 100; ++i) options += " com.example.k" + std::to_string(i) + "=" + std::to_string(i);
-  char* arguments[] = {const_cast<char*>("jobfilter"), const_cast<char*>("1"),
-                       const_cast<char*>("alice"),     const_cast<char*>("Report"),
-                       const_cast<char*>("1"),         options.data(),
+  char* arguments[] = {const_cast<char*>("jobfilter"),
+                       const_cast<char*>("1"),
+                       const_cast<char*>("alice"),
+                       const_cast<char*>("Report"),
+                       const_cast<char*>("1"),
+                       options.data(),
                        nullptr};
   const int before = JobOptions::ParseCount();
   StartJob(arguments);

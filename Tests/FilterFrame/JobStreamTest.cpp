@@ -11,9 +11,7 @@
 
 namespace {
 
-std::string Marker(int code, int page) {
-  return "<" + std::to_string(code) + ":" + std::to_string(page) + ">";
-}
+std::string Marker(int code, int page) { return "<" + std::to_string(code) + ":" + std::to_string(page) + ">"; }
 
 // The line rules, one byte at a time, written out plainly as the reference
 // the block scanner must match.
@@ -23,10 +21,14 @@ std::string Reference(std::string_view input) {
     int code;
     bool before;
   };
-  static constexpr Trigger triggers[] = {
-      {"%%BeginProlog", 13, false}, {"%%EndProlog", 14, true}, {"%%EndSetup", 16, true},
-      {"userdict/setpagedevice{pop}bind put", 21, true},       {"bp", 23, false},
-      {"%%EndPageSetup", 24, false}, {"ep", 27, true},          {"endp", 28, true}};
+  static constexpr Trigger triggers[] = {{"%%BeginProlog", 13, false},
+                                         {"%%EndProlog", 14, true},
+                                         {"%%EndSetup", 16, true},
+                                         {"userdict/setpagedevice{pop}bind put", 21, true},
+                                         {"bp", 23, false},
+                                         {"%%EndPageSetup", 24, false},
+                                         {"ep", 27, true},
+                                         {"endp", 28, true}};
   std::string out, line;
   int page = 0;
   for (char byte : input) {
@@ -80,7 +82,8 @@ TEST(JobStream, InsertsAtTriggerLines) {
       "%!PS\n%%BeginProlog\n%%EndProlog\n%%EndSetup\nuserdict/setpagedevice{pop}bind put\n"
       "bp\n%%EndPageSetup\nep\nendp\nbp\nep\n";
   EXPECT_EQ(Scan(job, 65536),
-            "%!PS\n%%BeginProlog\n<13:0>" "<14:0>%%EndProlog\n<16:0>%%EndSetup\n"
+            "%!PS\n%%BeginProlog\n<13:0>"
+            "<14:0>%%EndProlog\n<16:0>%%EndSetup\n"
             "<21:0>userdict/setpagedevice{pop}bind put\nbp\n<23:0>%%EndPageSetup\n<24:0>"
             "<27:1>ep\n<28:2>endp\nbp\n<23:2><27:3>ep\n\x04");
 }
@@ -114,11 +117,24 @@ TEST(JobStream, LongLinesPassInPieces) {
 
 TEST(JobStream, MatchesTheByteReferenceOnRandomJobs) {
   std::mt19937 random(20261215);
-  const std::string pieces[] = {"bp",          "ep",         "endp",        "%%EndSetup",
-                                "%%EndProlog", "%%BeginProlog", "%%EndPageSetup",
-                                "userdict/setpagedevice{pop}bind put", "ep ", " ep", "e",
-                                "p",           "%%",         "\r",          "\n",
-                                "\r\n",        "\n\r",       std::string(1, '\0')};
+  const std::string pieces[] = {"bp",
+                                "ep",
+                                "endp",
+                                "%%EndSetup",
+                                "%%EndProlog",
+                                "%%BeginProlog",
+                                "%%EndPageSetup",
+                                "userdict/setpagedevice{pop}bind put",
+                                "ep ",
+                                " ep",
+                                "e",
+                                "p",
+                                "%%",
+                                "\r",
+                                "\n",
+                                "\r\n",
+                                "\n\r",
+                                std::string(1, '\0')};
   const size_t blockSizes[] = {1, 2, 3, 5, 13, 64, 1000, 4096, 8064, 8065, 8066, 65536};
   for (int round = 0; round < 300; ++round) {
     std::string job;

@@ -18,8 +18,8 @@ namespace {
 
 std::string ClientRows(const std::string& user = "alice") { return ::ClientRows(user, "1"); }
 
-FilterRun RunJob(const std::string& options, const std::string& user = "alice",
-              const std::string& title = "Report", const std::string& job = "") {
+FilterRun RunJob(const std::string& options, const std::string& user = "alice", const std::string& title = "Report",
+                 const std::string& job = "") {
   return RunFilter({"1", user, title, "1", options}, job);
 }
 
@@ -42,10 +42,8 @@ void ExpectHeaders(const std::vector<HeaderCase>& cases) {
 const std::string kNoUserIdKey = Opt("JBAUserIDTextEditTicket", "");
 
 TEST(JobFilterHeader, PrintTypes) {
-  const std::string secure = Opt("PrintTypeProductTypeTicketKey", "1") +
-                             Opt("PrintTypeTicketKey", "2") +
-                             Opt("PrintTypeUserNameTicketKey", "bob") +
-                             Opt("DocumentNameTypeTicketKey", "1");
+  const std::string secure = Opt("PrintTypeProductTypeTicketKey", "1") + Opt("PrintTypeTicketKey", "2") +
+                             Opt("PrintTypeUserNameTicketKey", "bob") + Opt("DocumentNameTypeTicketKey", "1");
   const std::string owner = AttrCRLF("JOAU", "alice");
   ExpectHeaders({
       {"no options", "", ClientRows() + owner},
@@ -54,17 +52,14 @@ TEST(JobFilterHeader, PrintTypes) {
        "@PJL SET HOLDENCRYPTKEY=\"YWJj\"\r\n@PJL SET JOBNAME=\"Report\"\r\n" +
            ClientRows() + owner},
       {"secure without passcode", secure,
-       "@PJL SET HOLD=STORE\n@PJL SET USERNAME=\"bob\"\r\n@PJL SET JOBNAME=\"Report\"\r\n" +
-           ClientRows() + owner},
+       "@PJL SET HOLD=STORE\n@PJL SET USERNAME=\"bob\"\r\n@PJL SET JOBNAME=\"Report\"\r\n" + ClientRows() + owner},
       {"sample", secure + Opt("PrintTypeTicketKey", "3"),
-       "@PJL SET HOLD=PROOF\n@PJL SET USERNAME=\"bob\"\r\n@PJL SET JOBNAME=\"Report\"\r\n" +
-           ClientRows() + owner},
-      {"delayed", secure + Opt("PrintTypeTicketKey", "4") +
-                      Opt("DelayPrintTicketKey", "2026/12/15 18:30"),
-       "@PJL SET JOBNAME=\"Report\"\r\n@PJL SET JOBATTR=\"@PRTM=2026/12/15 18:30\"\r\n" +
-           ClientRows() + owner},
-      {"mailbox", secure + Opt("PrintTypeTicketKey", "5") + Opt("PrintTypeMBNTicketKey", "12") +
-                      Opt("PrintTypeMBNPasswordTicketKey", "cGFzcw=="),
+       "@PJL SET HOLD=PROOF\n@PJL SET USERNAME=\"bob\"\r\n@PJL SET JOBNAME=\"Report\"\r\n" + ClientRows() + owner},
+      {"delayed", secure + Opt("PrintTypeTicketKey", "4") + Opt("DelayPrintTicketKey", "2026/12/15 18:30"),
+       "@PJL SET JOBNAME=\"Report\"\r\n@PJL SET JOBATTR=\"@PRTM=2026/12/15 18:30\"\r\n" + ClientRows() + owner},
+      {"mailbox",
+       secure + Opt("PrintTypeTicketKey", "5") + Opt("PrintTypeMBNTicketKey", "12") +
+           Opt("PrintTypeMBNPasswordTicketKey", "cGFzcw=="),
        "@PJL SET HOLD=BOXSTORE\n@PJL SET HOLDTYPE=PRIVATE\n@PJL SET BOXNUMBER=12\r\n"
        "@PJL SET BOXENCRYPTKEY=\"cGFzcw==\"\r\n@PJL SET JOBNAME=\"Report\"\r\n" +
            ClientRows() + owner},
@@ -72,10 +67,8 @@ TEST(JobFilterHeader, PrintTypes) {
       {"mailbox without number", secure + Opt("PrintTypeTicketKey", "5"),
        "@PJL SET HOLD=BOXSTORE\n@PJL SET JOBNAME=\"Report\"\r\n" + ClientRows() + owner},
       {"entered document name",
-       secure + Opt("DocumentNameTypeTicketKey", "2") +
-           Opt("DocumentNameTicketKey", "/80/108/97/110/44/32/118/50"),
-       "@PJL SET HOLD=STORE\n@PJL SET USERNAME=\"bob\"\r\n@PJL SET JOBNAME=\"Plan, v2\"\r\n" +
-           ClientRows() + owner},
+       secure + Opt("DocumentNameTypeTicketKey", "2") + Opt("DocumentNameTicketKey", "/80/108/97/110/44/32/118/50"),
+       "@PJL SET HOLD=STORE\n@PJL SET USERNAME=\"bob\"\r\n@PJL SET JOBNAME=\"Plan, v2\"\r\n" + ClientRows() + owner},
       {"type absent with user name", Opt("PrintTypeUserNameTicketKey", "bob"),
        "@PJL SET USERNAME=\"bob\"\r\n" + ClientRows() + owner},
       {"normal print", secure + Opt("PrintTypeTicketKey", "1"), ClientRows() + owner},
@@ -85,40 +78,38 @@ TEST(JobFilterHeader, PrintTypes) {
 }
 
 TEST(JobFilterHeader, JobNames) {
-  const std::string userMode =
-      Opt("JBAManageTypeListTicketKey", "2") + Opt("JBAUserSettingRadioBtnTicket", "1");
-  const std::string sample = Opt("PrintTypeTicketKey", "3") +
-                             Opt("PrintTypeUserNameTicketKey", "bob") +
-                             Opt("DocumentNameTypeTicketKey", "1");
+  const std::string userMode = Opt("JBAManageTypeListTicketKey", "2") + Opt("JBAUserSettingRadioBtnTicket", "1");
+  const std::string sample =
+      Opt("PrintTypeTicketKey", "3") + Opt("PrintTypeUserNameTicketKey", "bob") + Opt("DocumentNameTypeTicketKey", "1");
   const std::string sampleRows = "@PJL SET HOLD=PROOF\n@PJL SET USERNAME=\"bob\"\r\n";
   const std::string longUser(254, 'u');
   ExpectHeaders({
-      {"product 2 cuts the title to 12 bytes everywhere",
-       sample + userMode + Opt("PrintTypeProductTypeTicketKey", "2"),
-       sampleRows + "@PJL SET JOBNAME=\"Twenty-one c\"\r\n" + ClientRows() +
-           AttrCRLF("JOAU", "alice") + AttrCRLF("DAID", "") + AttrCRLF("ACNA", "Twenty-one c"),
+      {"product 2 cuts the title to 12 bytes everywhere", sample + userMode + Opt("PrintTypeProductTypeTicketKey", "2"),
+       sampleRows + "@PJL SET JOBNAME=\"Twenty-one c\"\r\n" + ClientRows() + AttrCRLF("JOAU", "alice") +
+           AttrCRLF("DAID", "") + AttrCRLF("ACNA", "Twenty-one c"),
        "alice", "Twenty-one characters"},
       {"product 3 keeps 64 bytes", sample + Opt("PrintTypeProductTypeTicketKey", "3"),
-       sampleRows + "@PJL SET JOBNAME=\"Twenty-one characters\"\r\n" + ClientRows() +
-           AttrCRLF("JOAU", "alice"),
+       sampleRows + "@PJL SET JOBNAME=\"Twenty-one characters\"\r\n" + ClientRows() + AttrCRLF("JOAU", "alice"),
        "alice", "Twenty-one characters"},
       {"other products keep 24 bytes", sample + Opt("PrintTypeProductTypeTicketKey", "9"),
-       sampleRows + "@PJL SET JOBNAME=\"A title that runs on lon\"\r\n" + ClientRows() +
-           AttrCRLF("JOAU", "alice"),
+       sampleRows + "@PJL SET JOBNAME=\"A title that runs on lon\"\r\n" + ClientRows() + AttrCRLF("JOAU", "alice"),
        "alice", "A title that runs on longer"},
       {"title with 0xFF: no job name, still the stored name",
        sample + userMode + kNoUserIdKey + Opt("PrintTypeProductTypeTicketKey", "1"),
-       sampleRows + ClientRows() + AttrCRLF("DAID", "") + AttrCRLF("ACNA", "\xff" "cole"),
-       "alice", "\xc3\xbf" "cole"},
+       sampleRows + ClientRows() + AttrCRLF("DAID", "") +
+           AttrCRLF("ACNA",
+                    "\xff"
+                    "cole"),
+       "alice",
+       "\xc3\xbf"
+       "cole"},
       {"blank user name", "", ClientRows("UnknownUser") + AttrCRLF("JOAU", "UnknownUser"), "   "},
-      {"user name without ISO Latin 1 form", "",
-       ClientRows("UnknownUser") + AttrCRLF("JOAU", "UnknownUser"), "\xe5\xb1\xb1\xe7\x94\xb0"},
-      {"accented user name", "", ClientRows("Jos\xe9") + AttrCRLF("JOAU", "Jos\xe9"),
-       "Jos\xc3\xa9"},
-      {"254-byte user name is written whole", "", ClientRows(longUser) + AttrCRLF("JOAU", longUser),
-       longUser},
-      {"255-byte user name is too long", "",
-       ClientRows("UnknownUser") + AttrCRLF("JOAU", "UnknownUser"), longUser + "u"},
+      {"user name without ISO Latin 1 form", "", ClientRows("UnknownUser") + AttrCRLF("JOAU", "UnknownUser"),
+       "\xe5\xb1\xb1\xe7\x94\xb0"},
+      {"accented user name", "", ClientRows("Jos\xe9") + AttrCRLF("JOAU", "Jos\xe9"), "Jos\xc3\xa9"},
+      {"254-byte user name is written whole", "", ClientRows(longUser) + AttrCRLF("JOAU", longUser), longUser},
+      {"255-byte user name is too long", "", ClientRows("UnknownUser") + AttrCRLF("JOAU", "UnknownUser"),
+       longUser + "u"},
   });
 }
 
@@ -127,12 +118,10 @@ TEST(JobFilterHeader, JobNames) {
 TEST(JobFilterHeader, TextsCannotAddPJLCommands) {
   const std::string injected = "Q3\"\n@PJL COMMENT x";
   const std::string flat = "Q3  @PJL COMMENT x";
-  const std::string options = Opt("PrintTypeProductTypeTicketKey", "3") +
-                              Opt("PrintTypeTicketKey", "3") + Opt("DocumentNameTypeTicketKey", "2") +
-                              Opt("DocumentNameTicketKey", "x\"\r\n@PJL y") +
+  const std::string options = Opt("PrintTypeProductTypeTicketKey", "3") + Opt("PrintTypeTicketKey", "3") +
+                              Opt("DocumentNameTypeTicketKey", "2") + Opt("DocumentNameTicketKey", "x\"\r\n@PJL y") +
                               Opt("PrintTypeUserNameTicketKey", "bob\r\n@PJL x") +
-                              Opt("JBAManageTypeListTicketKey", "2") +
-                              Opt("JBAUserSettingRadioBtnTicket", "1") +
+                              Opt("JBAManageTypeListTicketKey", "2") + Opt("JBAUserSettingRadioBtnTicket", "1") +
                               Opt("JBAUserIDTextEditTicket", "id\"\x1b%-12345X");
   const FilterRun run = RunJob(options, "alice", injected);
   EXPECT_EQ(run.status, 0);
@@ -156,63 +145,57 @@ TEST(JobFilterHeader, TextsCannotAddPJLCommands) {
 }
 
 TEST(JobFilterHeader, Accounting) {
-  const std::string userLogin =
-      Opt("JBAManageTypeListTicketKey", "2") + Opt("JBAUserSettingRadioBtnTicket", "1") +
-      Opt("JBAUserIDListCtrlTicket", "1") + Opt("JBAInfoListTicketKey", "0") +
-      Opt("JBAUserPasswordTextEditTicket", "") + Opt("JBAAccountIDTextEditTicket", "A1") + kNoUserIdKey;
+  const std::string userLogin = Opt("JBAManageTypeListTicketKey", "2") + Opt("JBAUserSettingRadioBtnTicket", "1") +
+                                Opt("JBAUserIDListCtrlTicket", "1") + Opt("JBAInfoListTicketKey", "0") +
+                                Opt("JBAUserPasswordTextEditTicket", "") + Opt("JBAAccountIDTextEditTicket", "A1") +
+                                kNoUserIdKey;
   const std::string adminLogin =
       Opt("JBAManageTypeListTicketKey", "1") + Opt("JBAAdminUserSettingRadioBtnTicket", "1") +
       Opt("JBAAdminUserIDListCtrlTicket", "1") + Opt("JBAInfoListTicketKey", "0") +
-      Opt("JBAAdminUserPasswordTextEditTicket", "") + Opt("JBAAdminAccountIDTextEditTicket", "A1") +
-      kNoUserIdKey;
-  const std::string loginRows = AttrCRLF("JOAU", "alice") + AttrCRLF("JOEP", "") +
-                                AttrCRLF("DAID", "A1") + AttrCRLF("ACNA", "Report");
-  const std::string entered =
-      Opt("JBAManageTypeListTicketKey", "2") + Opt("JBAUserSettingRadioBtnTicket", "1") +
-      Opt("JBAUserIDListCtrlTicket", "2");
-  const std::string prompt = Opt("JBAManageTypeListTicketKey", "2") +
-                             Opt("JBAUserInputRadioBtnTicket", "1") + kNoUserIdKey;
+      Opt("JBAAdminUserPasswordTextEditTicket", "") + Opt("JBAAdminAccountIDTextEditTicket", "A1") + kNoUserIdKey;
+  const std::string loginRows =
+      AttrCRLF("JOAU", "alice") + AttrCRLF("JOEP", "") + AttrCRLF("DAID", "A1") + AttrCRLF("ACNA", "Report");
+  const std::string entered = Opt("JBAManageTypeListTicketKey", "2") + Opt("JBAUserSettingRadioBtnTicket", "1") +
+                              Opt("JBAUserIDListCtrlTicket", "2");
+  const std::string prompt =
+      Opt("JBAManageTypeListTicketKey", "2") + Opt("JBAUserInputRadioBtnTicket", "1") + kNoUserIdKey;
   ExpectHeaders({
       {"user mode, login name", userLogin, ClientRows() + loginRows},
       {"administrator mode, login name, rows first", adminLogin, loginRows + ClientRows()},
       {"billing ID fixed", userLogin + Opt("JBAInfoListTicketKey", "2"),
-       ClientRows() + AttrLF("JOAU", "UnknownUser") + AttrCRLF("JOEP", "") +
-           AttrCRLF("DAID", "A1") + AttrCRLF("ACNA", "Report")},
-      {"user ID fixed with information set 8", userLogin + Opt("JBAInfoListTicketKey", "1") +
-                                                   Opt("JBAInfoSetListTicketKey", "8"),
-       ClientRows() + AttrLF("JOAU", "UnknownUser") + AttrCRLF("JOEP", "") +
-           AttrCRLF("DAID", "A1") + AttrCRLF("ACNA", "Report")},
+       ClientRows() + AttrLF("JOAU", "UnknownUser") + AttrCRLF("JOEP", "") + AttrCRLF("DAID", "A1") +
+           AttrCRLF("ACNA", "Report")},
+      {"user ID fixed with information set 8",
+       userLogin + Opt("JBAInfoListTicketKey", "1") + Opt("JBAInfoSetListTicketKey", "8"),
+       ClientRows() + AttrLF("JOAU", "UnknownUser") + AttrCRLF("JOEP", "") + AttrCRLF("DAID", "A1") +
+           AttrCRLF("ACNA", "Report")},
       {"entered user ID with a byte-string encoded apostrophe",
        entered + Opt("JBAUserIDTextEditTicket", "/65/46/32/79/39/66/114/105/101/110") +
            Opt("JBAUserPasswordTextEditTicket", "c2VjcmV0"),
-       ClientRows() + AttrCRLF("JOAU", "A. O'Brien") + AttrCRLF("JOEP", "c2VjcmV0") +
-           AttrCRLF("DAID", "") + AttrCRLF("ACNA", "Report")},
+       ClientRows() + AttrCRLF("JOAU", "A. O'Brien") + AttrCRLF("JOEP", "c2VjcmV0") + AttrCRLF("DAID", "") +
+           AttrCRLF("ACNA", "Report")},
       {"storage ID without password",
        entered + Opt("JBAUserIDTextEditTicket", "u1") + Opt("JBAStorageIDTextEditTicket", "S9"),
-       ClientRows() + AttrCRLF("JOAU", "u1") + AttrCRLF("JOEP", "") + AttrCRLF("DAID", "") +
-           AttrCRLF("ACID", "S9") + AttrCRLF("ACNA", "Report") + AttrCRLF("ACEP", "")},
+       ClientRows() + AttrCRLF("JOAU", "u1") + AttrCRLF("JOEP", "") + AttrCRLF("DAID", "") + AttrCRLF("ACID", "S9") +
+           AttrCRLF("ACNA", "Report") + AttrCRLF("ACEP", "")},
       {"prompt at print, information set 8",
        prompt + Opt("JBAInputAuthRadioBtnTicketKey", "1") + Opt("JBAInfoSetListTicketKey", "8") +
            Opt("JBAInputAccountIDTextEditTicket", "9"),
-       ClientRows() + AttrCRLF("JOAU", "UnknownUser") + AttrCRLF("JOEP", "") +
-           AttrCRLF("DAID", "") + AttrCRLF("ACNA", "Report")},
+       ClientRows() + AttrCRLF("JOAU", "UnknownUser") + AttrCRLF("JOEP", "") + AttrCRLF("DAID", "") +
+           AttrCRLF("ACNA", "Report")},
       {"prompt at print, authentication",
-       prompt + Opt("JBAInputAuthRadioBtnTicketKey", "1") +
-           Opt("JBAInputUserIDTextEditTicket", "carol") +
-           Opt("JBAInputUserPasswordTextEditTicket", "cHc=") +
-           Opt("JBAInputAccountIDTextEditTicket", "77"),
-       ClientRows() + AttrCRLF("JOAU", "carol") + AttrCRLF("JOEP", "cHc=") +
-           AttrCRLF("DAID", "77") + AttrCRLF("ACNA", "Report")},
+       prompt + Opt("JBAInputAuthRadioBtnTicketKey", "1") + Opt("JBAInputUserIDTextEditTicket", "carol") +
+           Opt("JBAInputUserPasswordTextEditTicket", "cHc=") + Opt("JBAInputAccountIDTextEditTicket", "77"),
+       ClientRows() + AttrCRLF("JOAU", "carol") + AttrCRLF("JOEP", "cHc=") + AttrCRLF("DAID", "77") +
+           AttrCRLF("ACNA", "Report")},
       {"prompt at print, storage",
        prompt + Opt("JBAInputStrgRadioBtnTicketKey", "1") + Opt("JBAInfoListTicketKey", "1") +
-           Opt("JBAInputStorageIDTextEditTicket", "77") +
-           Opt("JBAInputStoragePasswordTextEditTicket", "cHc="),
+           Opt("JBAInputStorageIDTextEditTicket", "77") + Opt("JBAInputStoragePasswordTextEditTicket", "cHc="),
        ClientRows() + AttrCRLF("DAID", "") + AttrCRLF("ACID", "77") + AttrCRLF("ACNA", "Report") +
-           AttrLF("JOAU", "UnknownUser") + "@PJL SET JOBATTR=\"@JOEP=\"\n" +
-           AttrCRLF("ACEP", "cHc=")},
+           AttrLF("JOAU", "UnknownUser") + "@PJL SET JOBATTR=\"@JOEP=\"\n" + AttrCRLF("ACEP", "cHc=")},
       {"client name and address from the print dialog",
-       Opt("JBAMacHostNameStringTicket", "Studio, 2nd floor") +
-           Opt("JBAIPAddressStringTicket", "IC0A8010A") + Opt("number-up", "4"),
+       Opt("JBAMacHostNameStringTicket", "Studio, 2nd floor") + Opt("JBAIPAddressStringTicket", "IC0A8010A") +
+           Opt("number-up", "4"),
        AttrLF("CNAM", "Studio, 2nd floor") + AttrLF("LUNA", "alice") + AttrLF("HOAD", "IC0A8010A") +
            AttrLF("NLPP", "N4") + AttrCRLF("JOAU", "alice")},
       {"a user ID key suppresses the login-name owner", kNoUserIdKey, ClientRows()},
@@ -225,22 +208,18 @@ TEST(JobFilterHeader, Finishing) {
       {"tab margin shift", Opt("TabMarginSwitchTicket", "1") + Opt("TabMarginMMShiftTicket", "12"),
        base + AttrLF("TABS", "12")},
       {"tab margin on without a shift writes nothing", Opt("TabMarginSwitchTicket", "1"), base},
-      {"everything off", Opt("TabMarginSwitchTicket", "0") + Opt("TrimmerSwitchTicket", "0") +
-                             Opt("NumInSequenceSwitchTicket", "0"),
+      {"everything off",
+       Opt("TabMarginSwitchTicket", "0") + Opt("TrimmerSwitchTicket", "0") + Opt("NumInSequenceSwitchTicket", "0"),
        base + AttrLF("TABS", "OFF") + AttrLF("TRMR", "0") + AttrLF("MDOC", "0")},
-      {"trimmer and numbering", Opt("TrimmerSwitchTicket", "1") +
-                                    Opt("TrimmerMMCuttingSizeTicket", "1234") +
-                                    Opt("NumInSequenceSwitchTicket", "1") +
-                                    Opt("NumInSequenceLArrowTicket", "5"),
+      {"trimmer and numbering",
+       Opt("TrimmerSwitchTicket", "1") + Opt("TrimmerMMCuttingSizeTicket", "1234") +
+           Opt("NumInSequenceSwitchTicket", "1") + Opt("NumInSequenceLArrowTicket", "5"),
        base + AttrLF("TRMR", "1234") + AttrLF("MDOC", "5")},
-      {"offset stacking by pages", Opt("OffsetStackingListTicket", "4") +
-                                       Opt("OffsetStackingPagesLArrowTicket", "10") +
-                                       Opt("TrimmerSwitchTicket", "0") +
-                                       Opt("NumInSequenceSwitchTicket", "0"),
-       base + AttrLF("TRMR", "0") + AttrLF("MDOC", "0") + "@PJL SET JOBOFFSET=PAGES\n" +
-           AttrLF("OCSN", "10")},
-      {"offset stacking by copies", Opt("OffsetStackingListTicket", "5") +
-                                        Opt("OffsetStackingUnitsLArrowTicket", "3"),
+      {"offset stacking by pages",
+       Opt("OffsetStackingListTicket", "4") + Opt("OffsetStackingPagesLArrowTicket", "10") +
+           Opt("TrimmerSwitchTicket", "0") + Opt("NumInSequenceSwitchTicket", "0"),
+       base + AttrLF("TRMR", "0") + AttrLF("MDOC", "0") + "@PJL SET JOBOFFSET=PAGES\n" + AttrLF("OCSN", "10")},
+      {"offset stacking by copies", Opt("OffsetStackingListTicket", "5") + Opt("OffsetStackingUnitsLArrowTicket", "3"),
        base + "@PJL SET JOBOFFSET=COPIES\n" + AttrLF("OCSN", "3")},
       {"offset stacking at end of set", Opt("OffsetStackingListTicket", "2"), base},
   });
@@ -257,17 +236,15 @@ std::string Block(const std::string& command) {
 TEST(JobFilterPostScript, FinishingBlocksAtTheirPoints) {
   const std::string separator =
       Block("1 dict dup/SeparatorPages[1 3]put/Custom/ProcSet findresource/setcoverseparator get exec");
-  const std::string shift =
-      Block("10.000/Custom/ProcSet findresource/setsignatureimageshift get exec");
+  const std::string shift = Block("10.000/Custom/ProcSet findresource/setsignatureimageshift get exec");
   const std::string fitOff = Block(
       "/Custom/ProcSet findresource/setsignatureautoscale 2 copy known {get false exch exec} "
       "{pop pop} ifelse");
   const std::string fitOn = Block(
       "/Custom/ProcSet findresource/setsignatureautoscale 2 copy known {get true exch exec} "
       "{pop pop} ifelse");
-  const std::string finishing =
-      Opt("SeparatorPageListTicket", "2") + Opt("SeparatorPageTicket", "1 3") +
-      Opt("BookletMarginSwitchTicket", "1") + Opt("BookletMarginMMShiftTicket", "10");
+  const std::string finishing = Opt("SeparatorPageListTicket", "2") + Opt("SeparatorPageTicket", "1 3") +
+                                Opt("BookletMarginSwitchTicket", "1") + Opt("BookletMarginMMShiftTicket", "10");
   auto layout = [](const char* rows, const char* columns) {
     return Opt("com.apple.print.PrintSettings.PMLayoutRows..n.", rows) +
            Opt("com.apple.print.PrintSettings.PMLayoutColumns..n.", columns);
@@ -278,20 +255,25 @@ TEST(JobFilterPostScript, FinishingBlocksAtTheirPoints) {
     std::string body;
   } cases[] = {
       {"1-up", finishing + Opt("AutoFitSwitchTicket", "0") + layout("1", "1"),
-       "%!PS\n%%BeginProlog\n" + separator + "%%EndProlog\n%%BeginSetup\n"
-       "userdict/setpagedevice{pop}bind put\n" + shift + fitOff + "%%EndSetup\nbp\nep\n"},
+       "%!PS\n%%BeginProlog\n" + separator +
+           "%%EndProlog\n%%BeginSetup\n"
+           "userdict/setpagedevice{pop}bind put\n" +
+           shift + fitOff + "%%EndSetup\nbp\nep\n"},
       {"2-up", finishing + Opt("AutoFitSwitchTicket", "0") + layout("1", "2"),
        "%!PS\n%%BeginProlog\n%%EndProlog\n%%BeginSetup\n" + separator + shift + fitOff +
            "userdict/setpagedevice{pop}bind put\n%%EndSetup\nbp\nep\n"},
       {"auto-fit on", finishing + Opt("AutoFitSwitchTicket", "1") + layout("1", "1"),
-       "%!PS\n%%BeginProlog\n" + separator + "%%EndProlog\n%%BeginSetup\n"
-       "userdict/setpagedevice{pop}bind put\n" + shift + fitOn + "%%EndSetup\nbp\nep\n"},
+       "%!PS\n%%BeginProlog\n" + separator +
+           "%%EndProlog\n%%BeginSetup\n"
+           "userdict/setpagedevice{pop}bind put\n" +
+           shift + fitOn + "%%EndSetup\nbp\nep\n"},
       {"auto-fit absent", finishing + layout("1", "1"),
-       "%!PS\n%%BeginProlog\n" + separator + "%%EndProlog\n%%BeginSetup\n"
-       "userdict/setpagedevice{pop}bind put\n" + shift + "%%EndSetup\nbp\nep\n"},
+       "%!PS\n%%BeginProlog\n" + separator +
+           "%%EndProlog\n%%BeginSetup\n"
+           "userdict/setpagedevice{pop}bind put\n" +
+           shift + "%%EndSetup\nbp\nep\n"},
       {"booklet off ignores auto-fit",
-       Opt("BookletMarginSwitchTicket", "0") + Opt("AutoFitSwitchTicket", "1") + layout("1", "1"),
-       kSetupJob},
+       Opt("BookletMarginSwitchTicket", "0") + Opt("AutoFitSwitchTicket", "1") + layout("1", "1"), kSetupJob},
       {"no layout, no blocks", finishing + Opt("AutoFitSwitchTicket", "1"), kSetupJob},
   };
   for (const Case& c : cases) {
@@ -345,8 +327,7 @@ TEST(JobFilterStream, MissingInputFileStopsTheJobBeforeTheHeader) {
 // die of the signal with nothing in the job's log.
 TEST(JobFilterStream, ReaderThatClosesEarlyGivesAnErrorAndStatus1) {
   // Larger than any pipe buffer the filter can get, so writes must fail.
-  const std::string file =
-      TempFile("%!PS\n" + std::string(8 * 1024 * 1024, 'x') + "\nshowpage\n");
+  const std::string file = TempFile("%!PS\n" + std::string(8 * 1024 * 1024, 'x') + "\nshowpage\n");
   const int err = memfd_create("stderr", 0);
   ASSERT_GE(err, 0);
   int out[2];
@@ -359,8 +340,7 @@ TEST(JobFilterStream, ReaderThatClosesEarlyGivesAnErrorAndStatus1) {
     dup2(err, STDERR_FILENO);
     close(out[0]);
     close(out[1]);
-    execl(JOBFILTER_PATH, JOBFILTER_PATH, "1", "alice", "Report", "1", "", file.c_str(),
-          static_cast<char*>(nullptr));
+    execl(JOBFILTER_PATH, JOBFILTER_PATH, "1", "alice", "Report", "1", "", file.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
@@ -410,8 +390,8 @@ TEST(JobFilterStream, HostileInputIsHandled) {
       "unbalanced=\"quote 'mixed\\",
   };
   for (const std::string& o : options) {
-    const FilterRun run = RunFilter({"1", "\xff\xfe", std::string(1000, 't'), "1", o},
-                                    std::string("a\0b\nep\n%%EndSetup\n", 18));
+    const FilterRun run =
+        RunFilter({"1", "\xff\xfe", std::string(1000, 't'), "1", o}, std::string("a\0b\nep\n%%EndSetup\n", 18));
     EXPECT_EQ(run.status, 0) << o.substr(0, 80);
     EXPECT_EQ(run.out.rfind(kJobStart, 0), 0u);
     EXPECT_EQ(run.out.back(), '\x04');

@@ -42,12 +42,29 @@ std::string Bmp(int width, int height, const std::string& rgb) {
   const int rowSize = (width * 3 + 3) / 4 * 4;
   const int imageSize = rowSize * height;
   std::string out;
-  auto u16 = [&](int v) { out += static_cast<char>(v & 0xFF); out += static_cast<char>((v >> 8) & 0xFF); };
-  auto u32 = [&](int v) { u16(v & 0xFFFF); u16((v >> 16) & 0xFFFF); };
+  auto u16 = [&](int v) {
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
+  };
+  auto u32 = [&](int v) {
+    u16(v & 0xFFFF);
+    u16((v >> 16) & 0xFFFF);
+  };
   out += "BM";
-  u32(54 + imageSize); u32(0); u32(54);
-  u32(40); u32(width); u32(height); u16(1); u16(24); u32(0); u32(imageSize);
-  u32(2835); u32(2835); u32(0); u32(0);
+  u32(54 + imageSize);
+  u32(0);
+  u32(54);
+  u32(40);
+  u32(width);
+  u32(height);
+  u16(1);
+  u16(24);
+  u32(0);
+  u32(imageSize);
+  u32(2835);
+  u32(2835);
+  u32(0);
+  u32(0);
   for (int y = height - 1; y >= 0; --y) {
     for (int x = 0; x < width; ++x) {
       const size_t at = static_cast<size_t>((y * width + x) * 3);
@@ -61,20 +78,18 @@ std::string Bmp(int width, int height, const std::string& rgb) {
 }
 
 std::string TextOptions(const std::string& onlyFirst) {
-  return Opt("WMARKNameTicket", "Draft") + Opt("WMARKTypeTicket", "0") +
-         Opt("WMARKOnlyFirstTicket", onlyFirst) + Opt("WMARKTextTicket", "DRAFT") +
-         Opt("WMARKFontTypeTicket", "0") + Opt("WMARKFontTicket", "Helvetica") +
-         Opt("WMARKFontSizeTicket", "48") + Opt("WMARKAngleTicket", "0") +
-         Opt("WMARKWidthTicket", "100") + Opt("WMARKHeightTicket", "20") +
-         Opt("WMARKPaperWidthTicket", "612") + Opt("WMARKPaperHeightTicket", "792") +
-         Opt("WMARKOrientationTicket", "1") + Opt("WMARKDensityTicket", "50") +
-         Opt("WMARKColorRTicket", "1") + Opt("WMARKColorGTicket", "0") +
-         Opt("WMARKColorBTicket", "0") + Opt("WMARKhOffsetTicket", "0") +
+  return Opt("WMARKNameTicket", "Draft") + Opt("WMARKTypeTicket", "0") + Opt("WMARKOnlyFirstTicket", onlyFirst) +
+         Opt("WMARKTextTicket", "DRAFT") + Opt("WMARKFontTypeTicket", "0") + Opt("WMARKFontTicket", "Helvetica") +
+         Opt("WMARKFontSizeTicket", "48") + Opt("WMARKAngleTicket", "0") + Opt("WMARKWidthTicket", "100") +
+         Opt("WMARKHeightTicket", "20") + Opt("WMARKPaperWidthTicket", "612") + Opt("WMARKPaperHeightTicket", "792") +
+         Opt("WMARKOrientationTicket", "1") + Opt("WMARKDensityTicket", "50") + Opt("WMARKColorRTicket", "1") +
+         Opt("WMARKColorGTicket", "0") + Opt("WMARKColorBTicket", "0") + Opt("WMARKhOffsetTicket", "0") +
          Opt("WMARKvOffsetTicket", "0");
 }
 
 std::string TextDrawing(const std::string& save) {
-  return save + " restore /" + save + " save store gsave\n1.00 0.50 0.50 setrgbcolor\n"
+  return save + " restore /" + save +
+         " save store gsave\n1.00 0.50 0.50 setrgbcolor\n"
          "/Helvetica 48 selectfont\n256.00 386.00 moveto\n0 rotate\n(DRAFT) show\ngrestore\n";
 }
 
@@ -82,9 +97,8 @@ TEST(JobFilterWatermark, TextOnFirstPageOnly) {
   const std::string job = "%%BeginProlog\n%%EndPageSetup\nep\nendp\n%%EndPageSetup\nep\nendp\n";
   const FilterRun run = RunFilter({"1", "alice", "Report", "1", TextOptions("1")}, job);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + kProcset + "%%EndPageSetup\nqwqbp\n" +
-                                      TextDrawing("pgsave") + "ep\n" + TextDrawing("pm") +
-                                      "endp\n%%EndPageSetup\nep\nendp\n\x04");
+  EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + kProcset + "%%EndPageSetup\nqwqbp\n" + TextDrawing("pgsave") +
+                                      "ep\n" + TextDrawing("pm") + "endp\n%%EndPageSetup\nep\nendp\n\x04");
 }
 
 TEST(JobFilterWatermark, TextOnEveryPage) {
@@ -97,15 +111,13 @@ TEST(JobFilterWatermark, TextOnEveryPage) {
 TEST(JobFilterWatermark, NoNameNoWatermark) {
   const std::string job = "%%BeginProlog\n%%EndPageSetup\nep\n";
   const std::string options = TextOptions("0") + Opt("WMARKNameTicket", "");
-  EXPECT_EQ(AfterHeader(RunFilter({"1", "alice", "Report", "1", options}, job).out),
-            job + "\x04");
+  EXPECT_EQ(AfterHeader(RunFilter({"1", "alice", "Report", "1", options}, job).out), job + "\x04");
 }
 
 std::string ImageOptions(const std::string& path, const std::string& when) {
-  return Opt("WMARKNameTicket", "Logo") + Opt("WMARKTypeTicket", "1") +
-         Opt("WMARKOptionsTicket", when) + Opt("WMARKOnlyFirstTicket", "1") +
-         Opt("WMARKFilePathTicket", ByteString(path)) + Opt("WMARKScaleTicket", "100") +
-         Opt("WMARKWidthTicket", "100") + Opt("WMARKHeightTicket", "50") +
+  return Opt("WMARKNameTicket", "Logo") + Opt("WMARKTypeTicket", "1") + Opt("WMARKOptionsTicket", when) +
+         Opt("WMARKOnlyFirstTicket", "1") + Opt("WMARKFilePathTicket", ByteString(path)) +
+         Opt("WMARKScaleTicket", "100") + Opt("WMARKWidthTicket", "100") + Opt("WMARKHeightTicket", "50") +
          Opt("WMARKPaperWidthTicket", "612") + Opt("WMARKPaperHeightTicket", "792") +
          Opt("WMARKOrientationTicket", "1") + Opt("number-up", "1") +
          Opt("com.apple.print.PrintSettings.PMLayoutRows..n.", "1") +
@@ -113,17 +125,16 @@ std::string ImageOptions(const std::string& path, const std::string& when) {
 }
 
 std::string ImageData(int width, int height, const std::string& hexLines) {
-  return std::to_string(height) + " array /picstr exch def\n/line 0 def /readdata { 0 1 " +
-         std::to_string(height) + " 1 sub { /strix exch def\npicstr strix currentfile " +
-         std::to_string(3 * width) + " string readhexstring pop put } for } bind def\nreaddata\n" +
-         hexLines;
+  return std::to_string(height) + " array /picstr exch def\n/line 0 def /readdata { 0 1 " + std::to_string(height) +
+         " 1 sub { /strix exch def\npicstr strix currentfile " + std::to_string(3 * width) +
+         " string readhexstring pop put } for } bind def\nreaddata\n" + hexLines;
 }
 
 std::string ImageDrawing(int width, int height, const std::string& translate) {
   return "/line 0 def /picdata { line " + std::to_string(height) +
          " lt { picstr line get line 1 add /line exch def } { () } ifelse } bind def\n"
-         "gsave initgraphics\n/DeviceRGB setcolorspace /imageDict 20 dict def\n" + translate +
-         " translate\n1.00 -1.00 scale\n0 rotate\nimageDict begin\n/ImageType 1 def /Width " +
+         "gsave initgraphics\n/DeviceRGB setcolorspace /imageDict 20 dict def\n" +
+         translate + " translate\n1.00 -1.00 scale\n0 rotate\nimageDict begin\n/ImageType 1 def /Width " +
          std::to_string(width) + " def /Height " + std::to_string(height) +
          " def\n/ImageMatrix [1 0 0 1 0 0] def /MultipleDataSources false def\n"
          "/DataSource { picdata } cvx def\n"
@@ -136,15 +147,13 @@ const std::string kImageJob = "%%BeginProlog\n%%EndSetup\nbp\n%%EndPageSetup\nep
 TEST(JobFilterWatermark, ImageAtPageEnd) {
   const ScratchDir dir;
   const std::string pixels("\xff\x00\x00\x00\x00\xff", 6);
-  for (const std::string& image : {dir.File("red-blue.ppm", Ppm(2, 1, pixels)),
-                                   dir.File("red-blue.bmp", Bmp(2, 1, pixels))}) {
-    const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")},
-                                    kImageJob);
+  for (const std::string& image :
+       {dir.File("red-blue.ppm", Ppm(2, 1, pixels)), dir.File("red-blue.bmp", Bmp(2, 1, pixels))}) {
+    const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")}, kImageJob);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(AfterHeader(run.out),
-              "%%BeginProlog\n" + kProcset + ImageData(2, 1, "FF00000000FF\n") +
-                  "%%EndSetup\nbp\n%%EndPageSetup\nqwqbp\n" +
-                  ImageDrawing(2, 1, "256.00 421.00") + "ep\nbp\nep\n\x04")
+    EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + kProcset + ImageData(2, 1, "FF00000000FF\n") +
+                                        "%%EndSetup\nbp\n%%EndPageSetup\nqwqbp\n" +
+                                        ImageDrawing(2, 1, "256.00 421.00") + "ep\nbp\nep\n\x04")
         << image;
   }
 }
@@ -158,8 +167,8 @@ TEST(JobFilterWatermark, ImageDataOncePerJob) {
   const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")}, job);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + kProcset + ImageData(1, 1, "102030\n") +
-                                      "%%EndSetup\nbp\n%%EndSetup\n%%EndSetup\n" +
-                                      ImageDrawing(1, 1, "256.00 421.00") + "ep\n\x04");
+                                      "%%EndSetup\nbp\n%%EndSetup\n%%EndSetup\n" + ImageDrawing(1, 1, "256.00 421.00") +
+                                      "ep\n\x04");
 }
 
 TEST(JobFilterWatermark, ImageAtPageBeginWithLongData) {
@@ -173,29 +182,24 @@ TEST(JobFilterWatermark, ImageAtPageBeginWithLongData) {
     std::snprintf(pair, sizeof pair, "%02X", i);
     hex += pair;
   }
-  const std::string lines = hex.substr(0, 80) + "\n" + hex.substr(80, 80) + "\n" +
-                            hex.substr(160) + "\n";
+  const std::string lines = hex.substr(0, 80) + "\n" + hex.substr(80, 80) + "\n" + hex.substr(160) + "\n";
   const std::string image = dir.File("ramp.ppm", Ppm(14, 2, pixels));
-  const FilterRun run =
-      RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "2")}, kImageJob);
-  EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + kProcset + ImageData(14, 2, lines) +
-                                      "%%EndSetup\nbp\n" + ImageDrawing(14, 2, "256.00 421.00") +
-                                      "%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04");
+  const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "2")}, kImageJob);
+  EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + kProcset + ImageData(14, 2, lines) + "%%EndSetup\nbp\n" +
+                                      ImageDrawing(14, 2, "256.00 421.00") + "%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04");
 }
 
 TEST(JobFilterWatermark, UnreadableImageDrawsNothing) {
   const ScratchDir dir;
   // The image library crashes on the first and aborts on the second; the job
   // must not notice.
-  for (const std::string& image :
-       {dir.File("huge.ppm", "P6\n99999999 99999999\n255\n"),
-        dir.File("truncated.png", "\x89PNG\r\n\x1a\n"), dir.File("header.bmp", "BM\x01\x02"),
-        dir.File("noise.ppm", "not an image at all"), dir.Path() + "/missing.ppm"}) {
-    const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")},
-                                    kImageJob);
+  for (const std::string& image : {dir.File("huge.ppm", "P6\n99999999 99999999\n255\n"),
+                                   dir.File("truncated.png", "\x89PNG\r\n\x1a\n"), dir.File("header.bmp", "BM\x01\x02"),
+                                   dir.File("noise.ppm", "not an image at all"), dir.Path() + "/missing.ppm"}) {
+    const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")}, kImageJob);
     EXPECT_EQ(run.status, 0) << image;
-    EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + kProcset +
-                                        "%%EndSetup\nbp\n%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04")
+    EXPECT_EQ(AfterHeader(run.out),
+              "%%BeginProlog\n" + kProcset + "%%EndSetup\nbp\n%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04")
         << image;
   }
 }
@@ -212,10 +216,9 @@ TEST(JobFilterWatermark, DecoderRefusesDeclaredHugeImagesBeforeDecoding) {
     std::string file;
     std::string reason;
   } cases[] = {
-      {dir.File("huge.ppm", "P6\n30000 30000\n255\n" + std::string(1000, 'x')),
-       "declares 30000 x 30000 pixels"},
-      {dir.File("huge.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30", 24) +
-                                std::string(1000, '\0')),
+      {dir.File("huge.ppm", "P6\n30000 30000\n255\n" + std::string(1000, 'x')), "declares 30000 x 30000 pixels"},
+      {dir.File("huge.png",
+                std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30", 24) + std::string(1000, '\0')),
        "declares 30000 x 30000 pixels"},
       {fifo, "not a regular file"},
   };
@@ -233,16 +236,27 @@ TEST(JobFilterWatermark, DecoderRefusesDeclaredHugeImagesBeforeDecoding) {
 TEST(JobFilterWatermark, RandomSettingsNeverBreakTheJob) {
   const ScratchDir dir;
   const std::string image = dir.File("dot.ppm", Ppm(1, 1, std::string("\x10\x20\x30", 3)));
-  const char* names[] = {"WMARKOptionsTicket", "WMARKOnlyFirstTicket", "WMARKOrientationTicket",
-                         "WMARKPaperHeightTicket", "WMARKPaperWidthTicket", "WMARKTypeTicket",
-                         "WMARKFontSizeTicket", "WMARKFontTypeTicket", "WMARKColorRTicket",
-                         "WMARKAngleTicket", "WMARKDensityTicket", "WMARKScaleTicket",
-                         "WMARKWidthTicket", "WMARKHeightTicket", "WMARKhOffsetTicket",
+  const char* names[] = {"WMARKOptionsTicket",
+                         "WMARKOnlyFirstTicket",
+                         "WMARKOrientationTicket",
+                         "WMARKPaperHeightTicket",
+                         "WMARKPaperWidthTicket",
+                         "WMARKTypeTicket",
+                         "WMARKFontSizeTicket",
+                         "WMARKFontTypeTicket",
+                         "WMARKColorRTicket",
+                         "WMARKAngleTicket",
+                         "WMARKDensityTicket",
+                         "WMARKScaleTicket",
+                         "WMARKWidthTicket",
+                         "WMARKHeightTicket",
+                         "WMARKhOffsetTicket",
                          "com.apple.print.PrintSettings.PMLayoutRows..n.",
                          "com.apple.print.PrintSettings.PMLayoutColumns..n.",
-                         "com.apple.print.PrintSettings.PMLayoutDirection..n.", "number-up"};
-  const char* values[] = {"0", "1", "2", "3", "4", "5", "6", "9", "16", "17", "-1", "360",
-                          "400", "1e30", "-2147483648", "2147483647", "nan", "0.5", "x"};
+                         "com.apple.print.PrintSettings.PMLayoutDirection..n.",
+                         "number-up"};
+  const char* values[] = {"0",  "1",   "2",   "3",    "4",           "5",          "6",   "9",   "16", "17",
+                          "-1", "360", "400", "1e30", "-2147483648", "2147483647", "nan", "0.5", "x"};
   std::mt19937 random(99);
   const std::string job = "%%BeginProlog\n%%EndSetup\nbp\n%%EndPageSetup\nep\nendp\nbp\nep\n";
   for (int round = 0; round < 40; ++round) {
@@ -262,8 +276,7 @@ class JobFilterSpecialPages : public ::testing::Test {
   void SetUp() override { setenv("JOBFILTER_SPECIAL_PAGE_DIR", spool_.Path().c_str(), 1); }
   void TearDown() override { unsetenv("JOBFILTER_SPECIAL_PAGE_DIR"); }
   static FilterRun RunWith(const std::string& path) {
-    return RunFilter({"1", "alice", "Report", "1", Opt("QPIFCommandFileNameTicket", ByteString(path))},
-                     "%!PS\n");
+    return RunFilter({"1", "alice", "Report", "1", Opt("QPIFCommandFileNameTicket", ByteString(path))}, "%!PS\n");
   }
   ScratchDir spool_;
   ScratchDir elsewhere_;
@@ -286,9 +299,14 @@ TEST_F(JobFilterSpecialPages, OtherPathsAreLeftAlone) {
   ASSERT_EQ(symlink(outside.c_str(), link.c_str()), 0);
   const std::string directory = spool_.Path() + "/folder";
   fs::create_directory(directory);
-  const std::string cases[] = {outside, link, directory, spool_.Path() + "/missing.qpif",
-                               spool_.Path() + "/../" + fs::path(outside).parent_path().filename().string() + "/secret.txt",
-                               spool_.Path() + "//secret.txt", spool_.Path()};
+  const std::string cases[] = {
+      outside,
+      link,
+      directory,
+      spool_.Path() + "/missing.qpif",
+      spool_.Path() + "/../" + fs::path(outside).parent_path().filename().string() + "/secret.txt",
+      spool_.Path() + "//secret.txt",
+      spool_.Path()};
   for (const std::string& path : cases) {
     const FilterRun run = RunWith(path);
     EXPECT_EQ(run.status, 0) << path;

@@ -17,18 +17,14 @@ TEST(numstrtochar, DecodesByteStrings) {
     const char* in;
     std::string out;
   } cases[] = {
-      {"/65/66/67", "ABC"},
-      {"ABC", "ABC"},
-      {"/97/39/98", "a'b"},
-      {"/65//66", "A"},        // an empty field ends the text
-      {"/300/65", ""},         // above 256: a 0 byte
-      {"/256/65", ""},         // 256 is 0 as well
-      {"/65/255", "A\xff"},
-      {"/", ""},
-      {"//", ""},
-      {"/999999999999", ""},   // huge values stay above 256
-      {"/-5", "\xfb"},         // negative values wrap like a byte
-      {"/65/x/66", "A"},       // a non-number is 0
+      {"/65/66/67", "ABC"},     {"ABC", "ABC"}, {"/97/39/98", "a'b"},
+      {"/65//66", "A"},  // an empty field ends the text
+      {"/300/65", ""},   // above 256: a 0 byte
+      {"/256/65", ""},   // 256 is 0 as well
+      {"/65/255", "A\xff"},     {"/", ""},      {"//", ""},
+      {"/999999999999", ""},  // huge values stay above 256
+      {"/-5", "\xfb"},        // negative values wrap like a byte
+      {"/65/x/66", "A"},      // a non-number is 0
       {"/195/169", "\xc3\xa9"},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c.in), c.out) << c.in;
@@ -48,12 +44,12 @@ TEST(ConvertUTF8ToEncoding, ConvertsWholeOrNothing) {
   } cases[] = {
       {"Report", 256, "Report"},
       {"caf\xc3\xa9", 256, "caf\xe9"},
-      {"\xe6\x97\xa5", 256, ""},              // no ISO Latin 1 form
-      {"bad \xc3", 256, ""},                  // truncated UTF-8
-      {"\xc0\xaf", 256, ""},                  // overlong form
+      {"\xe6\x97\xa5", 256, ""},  // no ISO Latin 1 form
+      {"bad \xc3", 256, ""},      // truncated UTF-8
+      {"\xc0\xaf", 256, ""},      // overlong form
       {std::string(300, 'a'), 255, ""},
       {std::string(254, 'a'), 255, std::string(254, 'a')},
-      {std::string(255, 'a'), 255, ""},       // no room for the NUL
+      {std::string(255, 'a'), 255, ""},  // no room for the NUL
       {"", 10, ""},
   };
   for (const Case& c : cases) {
@@ -74,7 +70,10 @@ TEST(ValidateDada, AllowsPrintableLatin1Only) {
 
   const ValidateDataScale twoByte = {0, {}, 1, {{0x8140, 0x81FF}}};
   EXPECT_EQ(ValidateDada("\x81\x40\x81\x41", twoByte), 1);
-  EXPECT_EQ(ValidateDada("\x81\x40" "a", twoByte), 0);  // no byte ranges at all
+  EXPECT_EQ(ValidateDada("\x81\x40"
+                         "a",
+                         twoByte),
+            0);  // no byte ranges at all
 }
 
 TEST(IsAllSpace, BlanksAndFullWidthBlanks) {

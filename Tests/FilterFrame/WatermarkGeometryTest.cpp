@@ -34,13 +34,10 @@ TEST_F(WatermarkGeometry, TextStartPoint) {
     float hOffset, vOffset;
     double x, y;
   } cases[] = {
-      {0, 1, 0, 0, 256, 386},    // 100 x 20 box centred on Letter
-      {90, 1, 0, 0, 316, 346},
-      {0, 2, 0, 0, 346, 296},    // landscape: the centre swaps
-      {0, 1, 5, -7, 261, 379},
-      {400, 1, 5, -7, 5, -7},    // outside 0..360: the offsets alone
-      {-1, 1, 0, 0, 0, 0},
-      {0, 9, 0, 0, -50, -10},    // unknown orientation: centre at 0, 0
+      {0, 1, 0, 0, 256, 386},                           // 100 x 20 box centred on Letter
+      {90, 1, 0, 0, 316, 346}, {0, 2, 0, 0, 346, 296},  // landscape: the centre swaps
+      {0, 1, 5, -7, 261, 379}, {400, 1, 5, -7, 5, -7},  // outside 0..360: the offsets alone
+      {-1, 1, 0, 0, 0, 0},     {0, 9, 0, 0, -50, -10},  // unknown orientation: centre at 0, 0
   };
   for (const Case& c : cases) {
     W().Angle = c.angle;
@@ -58,30 +55,38 @@ TEST_F(WatermarkGeometry, LogicalPageOrigin) {
     int x, y;
   } cases[] = {
       // 1-up is not an N-up layout: the sheet's origin.
-      {1, 1, 1, 1, 1, 0, 0}, {1, 1, 1, 4, 1, 0, 0},
+      {1, 1, 1, 1, 1, 0, 0},
+      {1, 1, 1, 4, 1, 0, 0},
       // 2-up, second page (row 0, column 1).
-      {1, 2, 1, 1, 2, 612, 396}, {1, 2, 1, 2, 2, 306, 792},
-      {1, 2, 1, 3, 2, 612, 396}, {1, 2, 1, 4, 2, 306, 0},
+      {1, 2, 1, 1, 2, 612, 396},
+      {1, 2, 1, 2, 2, 306, 792},
+      {1, 2, 1, 3, 2, 612, 396},
+      {1, 2, 1, 4, 2, 306, 0},
       // 4-up, second page (row 0, column 1), then other directions.
-      {2, 2, 1, 1, 2, 306, 396}, {2, 2, 1, 2, 2, 0, 396},
-      {2, 2, 1, 3, 2, 306, 396}, {2, 2, 1, 4, 2, 612, 396},
-      {2, 2, 3, 1, 2, 0, 396},   {2, 2, 5, 1, 2, 0, 0},
-      {2, 2, 6, 1, 2, 306, 0},   {2, 2, 1, 1, 4, 306, 0},  // page 4: the last cell
+      {2, 2, 1, 1, 2, 306, 396},
+      {2, 2, 1, 2, 2, 0, 396},
+      {2, 2, 1, 3, 2, 306, 396},
+      {2, 2, 1, 4, 2, 612, 396},
+      {2, 2, 3, 1, 2, 0, 396},
+      {2, 2, 5, 1, 2, 0, 0},
+      {2, 2, 6, 1, 2, 306, 0},
+      {2, 2, 1, 1, 4, 306, 0},  // page 4: the last cell
       // 6-up, fifth page (row 1, column 1).
-      {2, 3, 1, 1, 5, 612, 264}, {2, 3, 1, 2, 5, 204, 396},
-      {2, 3, 1, 4, 5, 408, 396}, {2, 3, 1, 7, 5, 0, 0},
+      {2, 3, 1, 1, 5, 612, 264},
+      {2, 3, 1, 2, 5, 204, 396},
+      {2, 3, 1, 4, 5, 408, 396},
+      {2, 3, 1, 7, 5, 0, 0},
       // No layout at all.
-      {0, 0, 1, 1, 3, 0, 0},     {0, 0, 1, 4, 3, 612, 792},
+      {0, 0, 1, 1, 3, 0, 0},
+      {0, 0, 1, 4, 3, 612, 792},
   };
   for (const Case& c : cases) {
     Layout(c.rows, c.columns, c.direction);
     W().Orientation = c.orientation;
     int x = -1, y = -1;
     GetLogicalPageOffset(&x, &y, 792, 612, c.rows * c.columns, c.direction, c.page);
-    EXPECT_EQ(x, c.x) << c.rows << "x" << c.columns << " o" << c.orientation << " d"
-                      << c.direction << " p" << c.page;
-    EXPECT_EQ(y, c.y) << c.rows << "x" << c.columns << " o" << c.orientation << " d"
-                      << c.direction << " p" << c.page;
+    EXPECT_EQ(x, c.x) << c.rows << "x" << c.columns << " o" << c.orientation << " d" << c.direction << " p" << c.page;
+    EXPECT_EQ(y, c.y) << c.rows << "x" << c.columns << " o" << c.orientation << " d" << c.direction << " p" << c.page;
   }
 }
 
@@ -92,11 +97,15 @@ TEST_F(WatermarkGeometry, ImageTranslationAndRotation) {
     int rotation;
     double tx, ty;
   } cases[] = {
-      {1, 1, 1, 0, 0, 0, 256, 421},     {1, 1, 2, 0, 0, 270, 266, 391},
-      {1, 1, 3, 0, 0, 180, 256, 421},   {1, 1, 4, 0, 0, 90, 266, 391},
-      {2, 2, 1, 306, 396, 0, 434, 606}, {2, 2, 2, 0, 396, 270, 133, 591},
+      {1, 1, 1, 0, 0, 0, 256, 421},
+      {1, 1, 2, 0, 0, 270, 266, 391},
+      {1, 1, 3, 0, 0, 180, 256, 421},
+      {1, 1, 4, 0, 0, 90, 266, 391},
+      {2, 2, 1, 306, 396, 0, 434, 606},
+      {2, 2, 2, 0, 396, 270, 133, 591},
       {2, 2, 4, 612, 396, 90, 479, 201},
-      {1, 2, 1, 612, 396, 270, 289, 558}, {1, 2, 2, 306, 792, 0, 455, 425},
+      {1, 2, 1, 612, 396, 270, 289, 558},
+      {1, 2, 2, 306, 792, 0, 455, 425},
       {2, 3, 1, 612, 264, 270, 449, 375},
       // Square layout with an orientation that has no translation: the
       // untranslated origin.
@@ -107,8 +116,7 @@ TEST_F(WatermarkGeometry, ImageTranslationAndRotation) {
     W().Orientation = c.orientation;
     int rotation = -1;
     double tx = -1, ty = -1;
-    GetTranslateValue(40, 20, 1.0, &rotation, &tx, &ty, c.logicalX, c.logicalY, c.orientation,
-                      c.rows * c.columns);
+    GetTranslateValue(40, 20, 1.0, &rotation, &tx, &ty, c.logicalX, c.logicalY, c.orientation, c.rows * c.columns);
     EXPECT_EQ(rotation, c.rotation) << c.rows << "x" << c.columns << " o" << c.orientation;
     EXPECT_DOUBLE_EQ(tx, c.tx) << c.rows << "x" << c.columns << " o" << c.orientation;
     EXPECT_DOUBLE_EQ(ty, c.ty) << c.rows << "x" << c.columns << " o" << c.orientation;
@@ -121,12 +129,8 @@ TEST(WatermarkText, StringOperand) {
     int fontType;
     std::string operand;
   } cases[] = {
-      {"AB", 1, "<4142>"},
-      {"\t", 1, "<09>"},
-      {"DRAFT", 0, "(DRAFT)"},
-      {"a(b)c\\d", 0, "(a\\(b\\)c\\\\d)"},
-      {"DRAFT", 2, "()"},
-      {"", 0, "()"},
+      {"AB", 1, "<4142>"}, {"\t", 1, "<09>"}, {"DRAFT", 0, "(DRAFT)"}, {"a(b)c\\d", 0, "(a\\(b\\)c\\\\d)"},
+      {"DRAFT", 2, "()"},  {"", 0, "()"},
   };
   for (const Case& c : cases) {
     char out[256];

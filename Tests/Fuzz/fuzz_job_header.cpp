@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   char program[] = "jobfilter", id[] = "1", copies[] = "1";
-  char* arguments[] = {program, id, parts[0].data(), parts[1].data(), copies, parts[2].data(),
-                       nullptr};
+  char* arguments[] = {program, id, parts[0].data(), parts[1].data(), copies, parts[2].data(), nullptr};
 
   std::string header;
   JobOutput().CaptureInto(&header);

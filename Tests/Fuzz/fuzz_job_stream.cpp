@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
-  const char* numbers[] = {"-1", "0", "1", "2", "3", "4", "5", "6", "9", "16", "25",
-                           "400", "2147483647", "-2147483648", "1e40", "nan"};
+  const char* numbers[] = {"-1", "0",  "1",  "2",   "3",          "4",           "5",    "6",
+                           "9",  "16", "25", "400", "2147483647", "-2147483648", "1e40", "nan"};
   auto number = [&] { return std::string(input.PickValueInArray(numbers)); };
 
   std::string options;

@@ -13,9 +13,14 @@ const std::filesystem::path kPlugIns = TEST_PLUGINS;
 
 std::string InfoPlist(const std::string& identifier, const std::string& executable, const std::string& principal) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-         "<key>CFBundleIdentifier</key><string>" + identifier + "</string>"
-         "<key>CFBundleExecutable</key><string>" + executable + "</string>"
-         "<key>NSPrincipalClass</key><string>" + principal + "</string></dict></plist>";
+         "<key>CFBundleIdentifier</key><string>" +
+         identifier +
+         "</string>"
+         "<key>CFBundleExecutable</key><string>" +
+         executable +
+         "</string>"
+         "<key>NSPrincipalClass</key><string>" +
+         principal + "</string></dict></plist>";
 }
 
 TEST(PlugInLoader, LoadsTheLibraryAndMakesThePrincipalObject) {
@@ -42,8 +47,7 @@ TEST(PlugInLoader, RefusesUnfitBundles) {
       {"PathEscape", InfoPlist("com.kelvarion.test.PathEscape", "../TestPanel.so", "TestPanelPlugIn"), true,
        "CFBundleExecutable"},
       {"BadClass", InfoPlist("com.kelvarion.test.BadClass", "TestPanel.so", "Test;Panel"), true, "NSPrincipalClass"},
-      {"NoLibrary", InfoPlist("com.kelvarion.test.NoLibrary", "Missing.so", "TestPanelPlugIn"), false,
-       "cannot load"},
+      {"NoLibrary", InfoPlist("com.kelvarion.test.NoLibrary", "Missing.so", "TestPanelPlugIn"), false, "cannot load"},
       {"NoSuchClass", InfoPlist("com.kelvarion.test.NoSuchClass", "TestPanel.so", "OtherPlugIn"), true,
        "no principal class OtherPlugIn"},
   };

@@ -2,7 +2,6 @@
 // encodings, preferences with their scope rules, event order, and bounded
 // value copies.
 #include <gtest/gtest.h>
-
 #include <pwd.h>
 #include <unistd.h>
 
@@ -49,11 +48,21 @@ TEST(BaseControl, DisableAndHideAreCountedAndNotClamped) {
     TwoStateControl control(&view, nullptr, nullptr, nullptr, kCFPreferencesCurrentUser);
     for (const char* op = c.ops; *op; ++op) {
       switch (*op) {
-        case 'D': control.Disable(); break;
-        case 'E': control.Enable(); break;
-        case 'H': control.Hide(); break;
-        case 'S': control.Show(); break;
-        case 'R': control.ResetStatus(); break;
+        case 'D':
+          control.Disable();
+          break;
+        case 'E':
+          control.Enable();
+          break;
+        case 'H':
+          control.Hide();
+          break;
+        case 'S':
+          control.Show();
+          break;
+        case 'R':
+          control.ResetStatus();
+          break;
       }
     }
     EXPECT_EQ(view.isEnabled(), c.enabled);
@@ -104,9 +113,10 @@ TEST_F(ControlOnPanel, TicketTextTakesTheByteStringFormOnlyWhenItMust) {
       {"a,b", "/97/44/98"},
       {"it's", "/105/116/39/115"},
       {"a\\b", "/97/92/98"},
-      {"caf\xC3\xA9", "caf\xC3\xA9"},                 // accented, nothing special: as is
-      {"\xC3\xA9,", "/195/169/44"},                   // every UTF-8 byte in decimal
-      {std::string(255, ','), [] {                    // the longest text: four bytes per byte, whole
+      {"caf\xC3\xA9", "caf\xC3\xA9"},  // accented, nothing special: as is
+      {"\xC3\xA9,", "/195/169/44"},    // every UTF-8 byte in decimal
+      {std::string(255, ','),
+       [] {  // the longest text: four bytes per byte, whole
          std::string s;
          for (int i = 0; i < 255; ++i) s += "/44";
          return s;
@@ -194,9 +204,9 @@ TEST_F(ControlOnPanel, PreferencesNeedAKeyAPrinterAndForSharedValuesAnAdministra
   TextControl* shared = AddText(&access, kCFPreferencesAnyUser, false, 2);
   shared->setText("for everyone");
   EXPECT_TRUE(shared->SetValueToPreference()) << "skipped or stored, it counts as done";
-  const auto stored = platform::CFPreferencesCopyValue(std::string(kPrinter) + kPreferenceName,
-                                                       kCFPreferencesAnyApplication, kCFPreferencesAnyUser,
-                                                       kCFPreferencesCurrentHost);
+  const auto stored =
+      platform::CFPreferencesCopyValue(std::string(kPrinter) + kPreferenceName, kCFPreferencesAnyApplication,
+                                       kCFPreferencesAnyUser, kCFPreferencesCurrentHost);
   EXPECT_EQ(stored.has_value(), IsUserAdmin());
 
   // Without a printer identifier both directions fail.
@@ -228,9 +238,9 @@ TEST_F(ControlOnPanel, PasswordPreferencesNeverReachThePreferenceFile) {
   }
 
   std::string probe;
-  const bool keyring = platform::LookupCredential("probe", &probe, kCFPreferencesAnyApplication,
-                                                  kCFPreferencesCurrentUser, kCFPreferencesCurrentHost) !=
-                       platform::CredentialStatus::Unavailable;
+  const bool keyring =
+      platform::LookupCredential("probe", &probe, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                                 kCFPreferencesCurrentHost) != platform::CredentialStatus::Unavailable;
   const char* home = std::getenv("HOME");
   const passwd* user = ::getpwuid(::geteuid());
   if (!keyring || !home || (user && user->pw_dir && std::string(home) == user->pw_dir)) {
@@ -281,9 +291,10 @@ TEST_F(ControlOnPanel, PasswordsForEveryUserAreKeptOnlyInTheFormThePrinterReceiv
   qrk::test::TemporaryFolder other;
   std::filesystem::create_directories(other.path() / "Bad.plugin/Contents/Resources");
   qrk::test::WriteFile(other.path() / "Bad.plugin/Contents/Info.plist",
-                            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleIdentifier</key>"
-                            "<string>" + qrk::test::KeyOfThisTest("com.kelvarion.qrk.test.BadKey") +
-                                "</string><key>QRQSPKey</key><string>0xZZ</string></dict></plist>");
+                       "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleIdentifier</key>"
+                       "<string>" +
+                           qrk::test::KeyOfThisTest("com.kelvarion.qrk.test.BadKey") +
+                           "</string><key>QRQSPKey</key><string>0xZZ</string></dict></plist>");
   std::string error;
   const platform::Bundle* badKey = platform::Bundle::load(other.path() / "Bad.plugin", &error);
   ASSERT_NE(badKey, nullptr) << error;

@@ -55,8 +55,8 @@ class PanelTest : public ::testing::Test {
                                const CtrlAccessInfo* access = nullptr, const CheckBoxIniData* ini = nullptr) {
     auto* view = window->contentView()->addSubview(std::make_unique<platform::Button>());
     view->setTag(tag);
-    auto* control = owner.AdoptControl(
-        std::make_unique<TwoStateControl>(view, ini, nullptr, access, kCFPreferencesCurrentUser));
+    auto* control =
+        owner.AdoptControl(std::make_unique<TwoStateControl>(view, ini, nullptr, access, kCFPreferencesCurrentUser));
     control->name = name;
     control->log = &log;
     control->InitializeCtrl(nullptr, nullptr);

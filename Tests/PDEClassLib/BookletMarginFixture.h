@@ -20,8 +20,8 @@ inline constexpr CtrlID BookletMarginInchesLittleArrowID = 312;
 // Millimetre radio button: no disable table; its off value hides the
 // millimetre controls; every change refreshes the inch radio button.
 inline constexpr const CtrlID* BookletMarginMMRadioHideCnstrnArray0[] = {
-    &BookletMarginMMTextEditID, &BookletMarginMMLittleArrowID, &BookletMarginMMStaticTextID,
-    &BookletMarginMMSideTextID, nullptr};
+    &BookletMarginMMTextEditID, &BookletMarginMMLittleArrowID, &BookletMarginMMStaticTextID, &BookletMarginMMSideTextID,
+    nullptr};
 inline constexpr CtrlIDList BookletMarginMMRadioHideCnstrnArray[] = {BookletMarginMMRadioHideCnstrnArray0, nullptr};
 inline constexpr const CtrlID* BookletMarginMMRadioUpdateCnstrnArray0[] = {&BookletMarginInchesRadioBtnID, nullptr};
 inline constexpr CtrlIDList BookletMarginMMRadioUpdateCnstrnArray[] = {BookletMarginMMRadioUpdateCnstrnArray0};
@@ -30,11 +30,10 @@ inline constexpr CtrlConstrainInfo BookletMarginMMRadioCnstrnInfoPtr = {
 
 // Inch stepper: ticket key only; 0 to 10 by 1; every step refreshes the
 // inch field.
-inline constexpr CtrlAccessInfo BookletMarginInchesLittleArrowAccessInfo = {
-    0, 0, BookletMarginInchesShiftTicket, nullptr};
+inline constexpr CtrlAccessInfo BookletMarginInchesLittleArrowAccessInfo = {0, 0, BookletMarginInchesShiftTicket,
+                                                                            nullptr};
 inline constexpr LittleArrayIniData BookletMarginInchesLittleArrowIniData = {0, 0, 0, 0, 10, 1};
-inline constexpr const CtrlID* BookletMarginInchesArrowUpdateCnstrnArray0[] = {&BookletMarginInchesTextEditID,
-                                                                               nullptr};
+inline constexpr const CtrlID* BookletMarginInchesArrowUpdateCnstrnArray0[] = {&BookletMarginInchesTextEditID, nullptr};
 inline constexpr CtrlIDList BookletMarginInchesArrowUpdateCnstrnArray[] = {BookletMarginInchesArrowUpdateCnstrnArray0};
 inline constexpr CtrlConstrainInfo BookletMarginInchesLittleArrowCnstrnInfoPtr = {
     {}, {}, BookletMarginInchesArrowUpdateCnstrnArray, {}};
@@ -43,7 +42,7 @@ inline constexpr CtrlConstrainInfo BookletMarginInchesLittleArrowCnstrnInfoPtr =
 inline constexpr TextEditIniData BookletMarginInchesTextEditIniData = {"0.0", "0.0", 1, 3};
 inline constexpr TextEditFilterData BookletMarginInchesTextEditFilterData = {
     {{2, {{46, 46}, {48, 57}}}, {2, {{46, 46}, {48, 57}}}}, "Message22e2"};
-inline constexpr CtrlAccessInfo BookletMarginInchesTextEditAccessInfo = {
-    kValueTypeString, kValueTypeString, BookletMarginInchesTextEditTicket, nullptr};
+inline constexpr CtrlAccessInfo BookletMarginInchesTextEditAccessInfo = {kValueTypeString, kValueTypeString,
+                                                                         BookletMarginInchesTextEditTicket, nullptr};
 
 }  // namespace pde::test::booklet

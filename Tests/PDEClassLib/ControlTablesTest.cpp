@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "BookletMarginFixture.h"
+#include "ControlsTestSupport.h"
 #include "PlugInTextFunctions.h"
 #include "Preferences/Preferences.h"
 #include "TestControls.h"
-#include "ControlsTestSupport.h"
 #include "Toolkit/PopUpButton.h"
 #include "Toolkit/UserActions.h"
 #include "Toolkit/Window.h"
@@ -27,8 +27,8 @@ class TablePanel : public ::testing::Test {
                               const CheckBoxIniData* ini = nullptr) {
     auto* view = window->contentView()->addSubview(std::make_unique<platform::Button>());
     view->setTag(tag);
-    auto* control = panel.AdoptControl(std::make_unique<TwoStateControl>(
-        view, ini, constrain, nullptr, platform::kCFPreferencesCurrentUser));
+    auto* control = panel.AdoptControl(
+        std::make_unique<TwoStateControl>(view, ini, constrain, nullptr, platform::kCFPreferencesCurrentUser));
     control->name = std::to_string(tag);
     panel.RunTimeAddNewControl(control);
     return control;

@@ -24,14 +24,17 @@ inline const platform::Bundle* ControlsTestBundle() {
 // Fills the multimap as the panel does without a cache file: every
 // UIConstraints entry through the converter for the choices it names.
 template <class Multimap, class O1O2, class O1O2C2, class O1C1O2, class O1C1O2C2>
-void FillMultimapFromPPD(ppd_file_t* ppd, Multimap* map, O1O2 o1o2, O1O2C2 o1o2c2, O1C1O2 o1c1o2,
-                         O1C1O2C2 o1c1o2c2) {
+void FillMultimapFromPPD(ppd_file_t* ppd, Multimap* map, O1O2 o1o2, O1O2C2 o1o2c2, O1C1O2 o1c1o2, O1C1O2C2 o1c1o2c2) {
   for (int i = 0; i < ppd->num_consts; ++i) {
     const bool first = ppd->consts[i].choice1[0] != '\0', second = ppd->consts[i].choice2[0] != '\0';
-    if (first && second) o1c1o2c2(ppd, map, i);
-    else if (first) o1c1o2(ppd, map, i);
-    else if (second) o1o2c2(ppd, map, i);
-    else o1o2(ppd, map, i);
+    if (first && second)
+      o1c1o2c2(ppd, map, i);
+    else if (first)
+      o1c1o2(ppd, map, i);
+    else if (second)
+      o1o2c2(ppd, map, i);
+    else
+      o1o2(ppd, map, i);
   }
 }
 

@@ -28,7 +28,8 @@ constexpr CtrlID kDuplexID = 501, kPunchID = 502, kMediaID = 503, kFoldID = 504;
 inline constexpr const CtrlID* kThickDisables[] = {&kPunchID, nullptr};
 inline constexpr CtrlIDList kMediaDisableTable[] = {nullptr, kThickDisables};
 inline constexpr CtrlConstrainInfo kMediaCnstrnInfo = {kMediaDisableTable, {}, {}, {}};
-inline constexpr CtrlAccessInfo kDuplexAccess = {kValueTypeNumber, 0, "com.kelvarion.qrn.printsettings.TestDuplex", nullptr};
+inline constexpr CtrlAccessInfo kDuplexAccess = {kValueTypeNumber, 0, "com.kelvarion.qrn.printsettings.TestDuplex",
+                                                 nullptr};
 inline constexpr PPDCtrlPositionData kLayout = {20, 5, 10, 3};
 
 class PPDControlsTest : public ::testing::Test {

@@ -29,8 +29,8 @@ namespace user = platform::user;
 
 constexpr char kPrinter[] = "Margin_Printer";
 
-constexpr CtrlID kMMRadioID = 401, kInchRadioID = 402, kShiftCheckID = 403, kSidePopupID = 404,
-                 kMarginFieldID = 405, kMarginStepperID = 406, kMarginTextID = 407, kOKButtonID = 408;
+constexpr CtrlID kMMRadioID = 401, kInchRadioID = 402, kShiftCheckID = 403, kSidePopupID = 404, kMarginFieldID = 405,
+                 kMarginStepperID = 406, kMarginTextID = 407, kOKButtonID = 408;
 
 // The inch radio button, when on, disables the field and the stepper; the
 // right side (item 2) disables the stepper too, so the stepper's disables
@@ -68,8 +68,7 @@ inline constexpr ListCtrlIniData kSideIniData = {1, 1, -1, kSideKeys};
 inline constexpr LittleArrayIniData kStepperIniData = {10, 10, -1, 0, 50, 1};
 inline constexpr TextEditIniData kFieldIniData = {"", "1.0", 1, 3};
 // Digits and the full stop.
-inline constexpr TextEditFilterData kMarginFilter = {
-    {{1, {{'.', '9'}}}, {1, {{'.', '9'}}}}, "Bad Margin"};
+inline constexpr TextEditFilterData kMarginFilter = {{{1, {{'.', '9'}}}, {1, {{'.', '9'}}}}, "Bad Margin"};
 
 // OK takes what the user set into the controls and ends the modal session.
 class OKButton : public BaseButtonMNFeatures {
@@ -110,8 +109,8 @@ class SetupWindowTest : public ::testing::Test {
     side->CreateControl(side->GetControlPtr(), &kSideIniData, &kSideCnstrnInfo, &kSideAccess,
                         kCFPreferencesCurrentUser);
     field = Add<TextEditCtrlMNFeatures>(View<platform::TextField>(kMarginFieldID));
-    field->CreateControl(field->GetControlPtr(), &kFieldIniData, nullptr, &kFieldAccess, std::string(kCFPreferencesCurrentUser).c_str(),
-                         &kMarginFilter);
+    field->CreateControl(field->GetControlPtr(), &kFieldIniData, nullptr, &kFieldAccess,
+                         std::string(kCFPreferencesCurrentUser).c_str(), &kMarginFilter);
     stepper = Add<LittleArrayVarnelMNFeatures>(View<platform::Stepper>(kMarginStepperID));
     stepper->LittleArrayControl(stepper->GetControlPtr(), &kStepperIniData, nullptr, &kStepperAccess,
                                 kCFPreferencesCurrentUser, "Margin");
@@ -191,9 +190,14 @@ TEST_F(SetupWindowTest, OpeningShowsLocalizedTitlesAndTheCurrentValues) {
   EXPECT_EQ(window->ActivateWindow(), 0);
   // Titles come from the PPD's table (Localizable_T1), the radio button's
   // from the default table.
-  const std::map<std::string, std::string> expected = {
-      {"window", "Margin Shift"}, {"mm", "Millimetres (default table)"}, {"ok", "OK"},  {"side", "Right"},
-      {"text", "Margin:"},       {"field", "1.0"},                      {"stepper", "10"}, {"textHidden", "yes"}};
+  const std::map<std::string, std::string> expected = {{"window", "Margin Shift"},
+                                                       {"mm", "Millimetres (default table)"},
+                                                       {"ok", "OK"},
+                                                       {"side", "Right"},
+                                                       {"text", "Margin:"},
+                                                       {"field", "1.0"},
+                                                       {"stepper", "10"},
+                                                       {"textHidden", "yes"}};
   EXPECT_EQ(seen, expected);
   EXPECT_TRUE(window->IsActived());
 }
@@ -244,7 +248,7 @@ TEST_F(SetupWindowTest, UserActionsConstrainTheOtherControlsAndReachSettingsAndP
   const struct {
     const CtrlAccessInfo* access;
     const char* value;
-  } expected[] = {{&kMMAccess, "0"},   {&kInchAccess, "1"}, {&kShiftAccess, "1"},
+  } expected[] = {{&kMMAccess, "0"},   {&kInchAccess, "1"},    {&kShiftAccess, "1"},
                   {&kSideAccess, "1"}, {&kFieldAccess, "2.5"}, {&kStepperAccess, "12"}};
   for (const auto& row : expected) {
     EXPECT_EQ(Setting(row.access->ticketKey), row.value) << row.access->ticketKey;

@@ -184,8 +184,8 @@ inline bool TwoStateControl::GetValueToPreset() {
     return false;
   }
   std::string value;
-  if (platform::PMPrintSettingsGetValue(panel->GetCurrentPMPrintSettings(), ctrlDataAccessInfoPtr->ticketKey,
-                                        &value) != platform::kPMNoError) {
+  if (platform::PMPrintSettingsGetValue(panel->GetCurrentPMPrintSettings(), ctrlDataAccessInfoPtr->ticketKey, &value) !=
+      platform::kPMNoError) {
     return false;
   }
   ctrlDataBlkPtr.setIntValue(std::atoi(value.c_str()));

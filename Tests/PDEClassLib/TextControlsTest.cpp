@@ -27,10 +27,10 @@ TEST(TextEditFormatter, RefusesTooLongOrFilteredEditsWithABeep) {
     int beeps;
   } cases[] = {
       {&kNumberFilter, 3, "2.5", "2.5", 0},
-      {&kNumberFilter, 3, "12.5", "12.", 1},         // the fourth key is refused
-      {&kNumberFilter, 3, "2a", "2", 1},             // a letter breaks the filter
+      {&kNumberFilter, 3, "12.5", "12.", 1},                            // the fourth key is refused
+      {&kNumberFilter, 3, "2a", "2", 1},                                // a letter breaks the filter
       {&kAnyFilter, 3, "\u00e9\u00e9\u00e9", "\u00e9\u00e9\u00e9", 0},  // Latin 1: width 1 each
-      {&kAnyFilter, 3, "\u65e5\u672c", "\u65e5", 1},  // width 2 each: the second is refused
+      {&kAnyFilter, 3, "\u65e5\u672c", "\u65e5", 1},                    // width 2 each: the second is refused
   };
   for (const auto& c : cases) {
     platform::TextField field;
@@ -151,10 +151,18 @@ TEST(StaticTextEditControl, GreysWhileDisabledAndResetsToBlack) {
     text.CreateControl(&view, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     for (const char* op = c.ops; *op; ++op) {
       switch (*op) {
-        case 'D': text.Disable(); break;
-        case 'E': text.Enable(); break;
-        case 'H': text.Hide(); break;
-        case 'R': text.ResetStatus(); break;
+        case 'D':
+          text.Disable();
+          break;
+        case 'E':
+          text.Enable();
+          break;
+        case 'H':
+          text.Hide();
+          break;
+        case 'R':
+          text.ResetStatus();
+          break;
       }
     }
     EXPECT_EQ(view.isEnabled(), c.enabled);
@@ -174,7 +182,10 @@ TEST(TextControls, ExternalTextIsShownWholeWhateverSizeComesWithIt) {
     std::uint32_t size;
     std::string shown;
   } cases[] = {
-      {&wide, 4, wide}, {&wide, 0, wide}, {&wide, 6, wide}, {&longLatin, 300, longLatin},
+      {&wide, 4, wide},
+      {&wide, 0, wide},
+      {&wide, 6, wide},
+      {&longLatin, 300, longLatin},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.size));

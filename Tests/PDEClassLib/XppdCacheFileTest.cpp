@@ -40,9 +40,8 @@ TEST(XppdCacheFile, WhatTheWriterWritesTheReaderReadsBack) {
   auto ppd = OpenPPD(ppdPath);
   ASSERT_TRUE(ppd);
 
-  const x_PDEConstr sections[] = {{"PrintFeaturePDEPanther", kBinsOnly},
-                                  {"PrintFeaturePDETiger", kAllKeywords},
-                                  {"never written", nullptr}};
+  const x_PDEConstr sections[] = {
+      {"PrintFeaturePDEPanther", kBinsOnly}, {"PrintFeaturePDETiger", kAllKeywords}, {"never written", nullptr}};
   XppdMultimapFeatures scratch;
   {
     CQuickXPPDFeatures writer(ppd.get(), &scratch, sections, ppdPath.c_str());
@@ -85,9 +84,11 @@ TEST(XppdCacheFile, ReaderTakesWholeRecordsAndStopsAtDamage) {
     std::vector<Entry> expected;  // in file order
   };
   const Case cases[] = {
-      {"two records under one key", "PrintFeaturePDETiger\nK:a@0@0@1@K:a@1@2@3@\n",
+      {"two records under one key",
+       "PrintFeaturePDETiger\nK:a@0@0@1@K:a@1@2@3@\n",
        {{"K:a", 0, 0, 1}, {"K:a", 1, 2, 3}}},
-      {"other sections before and after", "S\nX:y@5@5@5@\nPrintFeaturePDETiger\nK:a@0@1@2@\nT\nZ:z@1@1@1@\n",
+      {"other sections before and after",
+       "S\nX:y@5@5@5@\nPrintFeaturePDETiger\nK:a@0@1@2@\nT\nZ:z@1@1@1@\n",
        {{"K:a", 0, 1, 2}}},
       {"section header never matches", "PrintFeaturePDETigers\nK:a@0@0@1@\n", {}},
       {"header without records line", "PrintFeaturePDETiger", {}},
@@ -96,10 +97,10 @@ TEST(XppdCacheFile, ReaderTakesWholeRecordsAndStopsAtDamage) {
       {"text without any @", "PrintFeaturePDETiger\nno records here\n", {}},
       {"tail after the last record", "PrintFeaturePDETiger\nK:a@0@1@2@tail", {{"K:a", 0, 1, 2}}},
       {"empty key skipped", "PrintFeaturePDETiger\n@1@2@3@K:b@0@1@1@\n", {{"K:b", 0, 1, 1}}},
-      {"numbers read as atoi, kept in 16 bits", "PrintFeaturePDETiger\nK:a@-1@70000@ 7x@K:b@@99999999999@+2@\n",
+      {"numbers read as atoi, kept in 16 bits",
+       "PrintFeaturePDETiger\nK:a@-1@70000@ 7x@K:b@@99999999999@+2@\n",
        {{"K:a", 65535, 4464, 7}, {"K:b", 0, 65535, 2}}},
-      {"NUL bytes and high bytes are key bytes", "PrintFeaturePDETiger\nK\0\xFF@1@1@1@\n"s,
-       {{"K\0\xFF"s, 1, 1, 1}}},
+      {"NUL bytes and high bytes are key bytes", "PrintFeaturePDETiger\nK\0\xFF@1@1@1@\n"s, {{"K\0\xFF"s, 1, 1, 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

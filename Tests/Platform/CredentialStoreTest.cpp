@@ -2,7 +2,6 @@
 // no clear text in any file, and "not stored" without a service. The tests
 // share the session's keyring: each uses keys of its own.
 #include <gtest/gtest.h>
-
 #include <pwd.h>
 #include <unistd.h>
 
@@ -64,9 +63,9 @@ TEST_F(CredentialStoreTest, RoundTripPerHostAndOnlyForTheCurrentUser) {
   std::string secret = "not-this";
   ASSERT_EQ(Store("1234"), CredentialStatus::Ok) << CredentialLastError();
   ASSERT_EQ(Store("98765432"), CredentialStatus::Ok);  // replaces
-  ASSERT_EQ(StoreCredential(key, "5555", kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
-                            kCFPreferencesAnyHost),
-            CredentialStatus::Ok);
+  ASSERT_EQ(
+      StoreCredential(key, "5555", kCFPreferencesAnyApplication, kCFPreferencesCurrentUser, kCFPreferencesAnyHost),
+      CredentialStatus::Ok);
 
   ASSERT_EQ(Lookup(&secret), CredentialStatus::Ok);
   EXPECT_EQ(secret, "98765432");
@@ -81,9 +80,9 @@ TEST_F(CredentialStoreTest, RoundTripPerHostAndOnlyForTheCurrentUser) {
 
   // One user's keyring cannot serve every user: the any-user domain is refused.
   EXPECT_EQ(Store("5555", kCFPreferencesAnyUser), CredentialStatus::BadInput);
-  EXPECT_EQ(LookupCredential(key, &secret, kCFPreferencesAnyApplication, kCFPreferencesAnyUser,
-                             kCFPreferencesCurrentHost),
-            CredentialStatus::BadInput);
+  EXPECT_EQ(
+      LookupCredential(key, &secret, kCFPreferencesAnyApplication, kCFPreferencesAnyUser, kCFPreferencesCurrentHost),
+      CredentialStatus::BadInput);
   EXPECT_EQ(StoreCredential(key, "x", kCFPreferencesAnyApplication, "someone-else", kCFPreferencesCurrentHost),
             CredentialStatus::BadInput);
   EXPECT_EQ(Store("\xFF"), CredentialStatus::BadInput);
@@ -95,8 +94,8 @@ TEST_F(CredentialStoreTest, NoPasswordAppearsInAnyFile) {
   // Plain preferences written in the same session.
   ASSERT_TRUE(CFPreferencesSetValue("Office_Printer_2PrintTypeUserName", "alice", kCFPreferencesAnyApplication,
                                     kCFPreferencesCurrentUser, kCFPreferencesCurrentHost));
-  ASSERT_TRUE(CFPreferencesSynchronize(kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
-                                       kCFPreferencesCurrentHost));
+  ASSERT_TRUE(
+      CFPreferencesSynchronize(kCFPreferencesAnyApplication, kCFPreferencesCurrentUser, kCFPreferencesCurrentHost));
 
   std::vector<std::filesystem::path> folders_ = {folders.currentUserRoot(), folders.anyUserFolder(),
                                                  std::getenv("HOME")};
@@ -108,10 +107,10 @@ TEST_F(CredentialStoreTest, NoPasswordAppearsInAnyFile) {
 TEST(CredentialStoreWithoutServiceTest, StoresNothingAnywhere) {
   qrk::test::TemporaryFolder home;
   const std::string secret = "Passcode-without-service";
-  auto result = qrk::test::RunProgram({PREFERENCES_WRITER, "store-credential", qrk::test::KeyOfThisTest(kKeyBase), secret},
-                                  {"DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home.path() / "no-bus").string(),
-                                   "HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + home.path().string(),
-                                   "XDG_DATA_HOME=" + home.path().string(), "DISPLAY="});
+  auto result = qrk::test::RunProgram(
+      {PREFERENCES_WRITER, "store-credential", qrk::test::KeyOfThisTest(kKeyBase), secret},
+      {"DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home.path() / "no-bus").string(), "HOME=" + home.path().string(),
+       "XDG_CONFIG_HOME=" + home.path().string(), "XDG_DATA_HOME=" + home.path().string(), "DISPLAY="});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.output, "store not-stored lookup not-found\n");
   EXPECT_TRUE(FilesHolding(home.path(), secret).empty());

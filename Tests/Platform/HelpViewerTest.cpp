@@ -1,7 +1,6 @@
 // The help viewer: registering a bundle's help book and going to a page,
 // recorded without a display and handed to the desktop's opener with one.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "Help/HelpViewer.h"

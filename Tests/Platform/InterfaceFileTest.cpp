@@ -126,9 +126,12 @@ TEST(InterfaceFileTest, ModalWindowFromAFileRunsUntilItsOkButton) {
   app.setModalHook([&](Window& modal) {
     EXPECT_FALSE(returned);
     switch (step++) {
-      case 0: return user::PressStepperArrow(modal, 302, StepperArrow::Up);
-      case 1: return user::PickMenuItem(modal, 303, 2);
-      default: return user::ClickButton(modal, 1);
+      case 0:
+        return user::PressStepperArrow(modal, 302, StepperArrow::Up);
+      case 1:
+        return user::PickMenuItem(modal, 303, 2);
+      default:
+        return user::ClickButton(modal, 1);
     }
   });
   EXPECT_EQ(app.runModalForWindow(o.window), kModalResponseStop);
@@ -192,8 +195,8 @@ std::string Nested(const std::string& top, std::size_t levels, bool layouts) {
     open += "<widget class=\"QFrame\" name=\"f" + std::to_string(i) + "\">";
     close += layouts ? "</widget></item></layout>" : "</widget>";
   }
-  return "<?xml version=\"1.0\"?><ui version=\"4.0\"><widget class=\"" + top + "\" name=\"top\">" + open +
-         close + "</widget></ui>";
+  return "<?xml version=\"1.0\"?><ui version=\"4.0\"><widget class=\"" + top + "\" name=\"top\">" + open + close +
+         "</widget></ui>";
 }
 
 // A damaged or hostile file nested far deeper than any real one is refused

@@ -2,7 +2,6 @@
 // lock with other processes writing at the same time or dying halfway,
 // damaged files kept aside, and the any-user folder's protection.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -125,8 +124,7 @@ TEST(PreferencesTest, DamagedFileReadsEmptyAndIsKeptAside) {
 }
 
 std::string PlistFile(const std::string& body) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body +
-         "</dict>\n</plist>\n";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body + "</dict>\n</plist>\n";
 }
 
 // An administrator's bad file must neither crash a user's dialog nor block
@@ -148,8 +146,7 @@ TEST(PreferencesTest, HostileFilesAreKeptAsideAndWhatCanBeKeptSurvives) {
                  "<string>b\xc0</string></array>"),
        {{"good", PlistValue("kept")}, {"list", PlistValue(PlistArray{PlistValue("a")})}}},
       {"XML with a NUL byte",
-       PlistFile("<key>good</key><string>1</string><key>nul</key><string>a" + std::string(1, '\0') +
-                 "b</string>"),
+       PlistFile("<key>good</key><string>1</string><key>nul</key><string>a" + std::string(1, '\0') + "b</string>"),
        {}},
   };
   for (const Case& c : cases) {
@@ -204,8 +201,8 @@ TEST(PreferencesTest, UntouchedValuesAreWrittenBackUnchanged) {
   PrivatePreferenceFolders folders;
   std::filesystem::create_directories(File().parent_path());
   qrk::test::WriteFile(File(), PlistFile("<key>far</key><date>2100-01-01T00:00:00Z</date>"
-                                    "<key>past</key><date>1900-06-01T12:00:00Z</date>"
-                                    "<key>number</key><integer>-5</integer>"));
+                                         "<key>past</key><date>1900-06-01T12:00:00Z</date>"
+                                         "<key>number</key><integer>-5</integer>"));
   const PlistDictionary before = ReadBack(File());
   ASSERT_TRUE(Set("new", "1"));
   ASSERT_TRUE(Sync()) << PreferencesLastError();
@@ -297,7 +294,7 @@ TEST(PreferencesTest, AnyUserFileCannotBeWrittenByAUserOutsideTheAdministrators)
   EXPECT_EQ(Mode(File(kCFPreferencesAnyUser)), 0664u);
 
   auto result = qrk::test::RunProgram({"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
-                                  PREFERENCES_WRITER, "write", "any", "intruder", "1"});
+                                       PREFERENCES_WRITER, "write", "any", "intruder", "1"});
   EXPECT_EQ(result.status, 1) << result.output;
   EXPECT_NE(result.output.find("cannot open lock file"), std::string::npos) << result.output;
   EXPECT_EQ(qrk::test::ReadFile(File(kCFPreferencesAnyUser)), before);

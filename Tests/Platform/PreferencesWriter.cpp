@@ -65,18 +65,18 @@ int main(int argc, char** argv) {
     CredentialStatus status = StoreCredential(argv[2], argv[3], kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
                                               kCFPreferencesCurrentHost);
     std::string found;
-    CredentialStatus lookup = LookupCredential(argv[2], &found, kCFPreferencesAnyApplication,
-                                               kCFPreferencesCurrentUser, kCFPreferencesCurrentHost);
+    CredentialStatus lookup = LookupCredential(argv[2], &found, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                                               kCFPreferencesCurrentHost);
     std::fprintf(stdout, "store %s lookup %s\n", status == CredentialStatus::Ok ? "ok" : "not-stored",
                  lookup == CredentialStatus::Ok ? "found" : "not-found");
     return 0;
   }
   if (mode == "store-shared" && argc == 4) {
-    CredentialStatus status = StoreSharedCredential(argv[2], argv[3], kCFPreferencesAnyApplication,
-                                                    kCFPreferencesCurrentHost);
+    CredentialStatus status =
+        StoreSharedCredential(argv[2], argv[3], kCFPreferencesAnyApplication, kCFPreferencesCurrentHost);
     std::string found;
-    CredentialStatus lookup = LookupSharedCredential(argv[2], &found, kCFPreferencesAnyApplication,
-                                                     kCFPreferencesCurrentHost);
+    CredentialStatus lookup =
+        LookupSharedCredential(argv[2], &found, kCFPreferencesAnyApplication, kCFPreferencesCurrentHost);
     std::fprintf(stdout, "store %s lookup %s\n", status == CredentialStatus::Ok ? "ok" : "not-stored",
                  lookup == CredentialStatus::Ok ? found.c_str() : "not-found");
     return 0;

@@ -72,8 +72,7 @@ TEST(PropertyListTest, NestingAndSharingBeyondAnyRealFileAreRefused) {
   } cases[] = {
       {"XML 30000 levels (600 KB)", NestedArraysXml(30000), "nested more than 256 levels deep"},
       {"binary chain of 30000 one-element arrays", ArrayChain(30000, 1), "nested more than 256 levels deep"},
-      {"binary shared 30 times over: 2^30 values", ArrayChain(30, 2),
-       "stands for more than 262144 values"},
+      {"binary shared 30 times over: 2^30 values", ArrayChain(30, 2), "stands for more than 262144 values"},
       {"binary array holding itself", Binary({"\xA1" + Ref(0)}), "refers to itself"},
       {"binary reference to a missing object", Binary({"\xA1" + Ref(7)}), "missing object"},
       {"XML at the limit", NestedArraysXml(kMaxPropertyListDepth - 2), nullptr},
@@ -101,11 +100,13 @@ TEST(PropertyListTest, NestingAndSharingBeyondAnyRealFileAreRefused) {
 // read; a binary key cannot be, and is refused.
 TEST(PropertyListTest, NulBytesNeverAbortTheReader) {
   std::string error;
-  EXPECT_FALSE(ParsePropertyList(Xml("<array><string>QRSt" + std::string(1, '\0') + "aple</string></array>"),
-                                 &error));
+  EXPECT_FALSE(ParsePropertyList(Xml("<array><string>QRSt" + std::string(1, '\0') + "aple</string></array>"), &error));
   EXPECT_NE(error.find("XML with a NUL byte"), std::string::npos) << error;
 
-  const std::string nulText("\x53" "a\0b", 4);  // an ASCII text of 3 bytes
+  const std::string nulText(
+      "\x53"
+      "a\0b",
+      4);  // an ASCII text of 3 bytes
   EXPECT_TRUE(ParsePropertyList(Binary({"\xA1" + Ref(1), nulText}), &error)) << error;
 
   EXPECT_FALSE(ParsePropertyList(Binary({"\xD1" + Ref(1) + Ref(2), nulText, "\x51x"}), &error));

@@ -2,7 +2,6 @@
 // files, one change at a time under the lock, damaged files kept aside,
 // and only administrators writing.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,9 +62,9 @@ TEST(SharedCredentials, KeepsTheGivenTextBesideThePreferencesForEveryUserToRead)
   EXPECT_EQ(values->asDictionary()->size(), 2u);
 
   // Nothing reaches the preference file, and the hosts are kept apart.
-  EXPECT_EQ(CFPreferencesCopyValue(kKey, kCFPreferencesAnyApplication, kCFPreferencesAnyUser,
-                                   kCFPreferencesCurrentHost),
-            std::nullopt);
+  EXPECT_EQ(
+      CFPreferencesCopyValue(kKey, kCFPreferencesAnyApplication, kCFPreferencesAnyUser, kCFPreferencesCurrentHost),
+      std::nullopt);
   EXPECT_FALSE(std::filesystem::exists(preferences));
   EXPECT_EQ(Lookup(kKey, kCFPreferencesAnyHost), std::nullopt);
 
@@ -131,7 +130,7 @@ TEST(SharedCredentials, OnlyTheAdministratorsGroupWritesEveryUserReads) {
   const std::string before = qrk::test::ReadFile(File());
 
   auto result = qrk::test::RunProgram({"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
-                                  PREFERENCES_WRITER, "store-shared", kKey, "aW50cnVkZXI="});
+                                       PREFERENCES_WRITER, "store-shared", kKey, "aW50cnVkZXI="});
   EXPECT_EQ(result.output, "store not-stored lookup YWRtaW4=\n");
   EXPECT_EQ(qrk::test::ReadFile(File()), before);
 }

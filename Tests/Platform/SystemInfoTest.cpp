@@ -1,6 +1,5 @@
 // System information: names, the system version and the group database.
 #include <gtest/gtest.h>
-
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -40,7 +39,7 @@ TEST(SystemInfoTest, GroupMembershipByPrimaryGroupOrList) {
   EXPECT_EQ(root->uid, 0u);
   auto rootGroup = FindGroup("root");
   ASSERT_TRUE(rootGroup);
-  EXPECT_TRUE(IsUserMemberOfGroup("root", "root"));         // primary group
+  EXPECT_TRUE(IsUserMemberOfGroup("root", "root"));  // primary group
   EXPECT_FALSE(IsUserMemberOfGroup("nobody", "root"));
   EXPECT_FALSE(IsUserMemberOfGroup("no-such-user-here", "root"));
   EXPECT_FALSE(IsUserMemberOfGroup("root", "no-such-group-here"));

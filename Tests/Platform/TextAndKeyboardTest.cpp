@@ -73,9 +73,9 @@ TEST(TextAndKeyboardTest, ArgumentsAreSubstitutedLiterally) {
       {"100% sure, %s", {"x"}, "100% sure, x"},
       {"%%d stays %d", {"7"}, "%d stays 7"},
       {"%@ and %@ and %@", {"one"}, "one and %@ and %@"},  // never reads a missing argument
-      {"%n%x%p%", {"a"}, "%n%x%p%"},                    // unknown conversions are text
+      {"%n%x%p%", {"a"}, "%n%x%p%"},                       // unknown conversions are text
       {"%ld items, %llu bytes", {"2", "9"}, "2 items, 9 bytes"},
-      {"%@", {"%d %@"}, "%d %@"},                        // an argument is not read again
+      {"%@", {"%d %@"}, "%d %@"},  // an argument is not read again
       {"%9$@", {"a"}, "%9$@"},
   };
   for (const Case& c : cases) EXPECT_EQ(SubstituteArguments(c.format, c.arguments), c.expected) << c.format;

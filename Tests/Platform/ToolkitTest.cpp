@@ -199,7 +199,8 @@ TEST_F(ToolkitTest, MenuItemEnablingDecidesWhatTheUserCanPick) {
     auto* popUp = window.contentView()->addSubview(std::make_unique<PopUpButton>());
     popUp->setTag(kSetupTag);
     popUp->setAutoenablesItems(c.autoenables);
-    for (const char* title : {"Off", "By pages", "By copies"}) popUp->addItemWithTitle(title)->setRepresentedObject(title);
+    for (const char* title : {"Off", "By pages", "By copies"})
+      popUp->addItemWithTitle(title)->setRepresentedObject(title);
     popUp->itemAtIndex(1)->setEnabled(false);
     int actions = 0;
     popUp->setAction([&](Control*) { ++actions; });

@@ -44,7 +44,7 @@ class PrintCommandTest : public ::testing::Test {
   // Runs qrk-print with the test bundles and the script; environment
   // assignments go first ("NAME=value").
   CommandRun Print(const std::vector<std::string>& arguments, const std::string& script = "",
-            const std::string& environment = "") {
+                   const std::string& environment = "") {
     std::ofstream(folder.path() / "actions") << script;
     std::string command = environment + " " + Quote(QRK_PRINT) + " --plugins " + Quote(TEST_PLUGINS) + " -a " +
                           Quote((folder.path() / "actions").string());
@@ -72,15 +72,15 @@ class PrintCommandTest : public ::testing::Test {
 
 TEST_F(PrintCommandTest, ActionsReachPanelsWindowsAndTheJobOptions) {
   const CommandRun run = Print({"--ppd", kHostPPD.string(), "--summary", "--options"},
-                        "panel \"TestPanel title\"\n"
-                        "type 12 \"typed\"\n"
-                        "ppd Staple True      # on the panel's second page\n"
-                        "ppd Duplex DuplexNoTumble   # no panel shows it: the dialog's own\n"
-                        "click 2              # opens the Setup window\n"
-                        "set 21 \"s3cret\"\n"
-                        "click 22\n"
-                        "click 3              # an alert\n"
-                        "answer \"Cancel\"\n");
+                               "panel \"TestPanel title\"\n"
+                               "type 12 \"typed\"\n"
+                               "ppd Staple True      # on the panel's second page\n"
+                               "ppd Duplex DuplexNoTumble   # no panel shows it: the dialog's own\n"
+                               "click 2              # opens the Setup window\n"
+                               "set 21 \"s3cret\"\n"
+                               "click 22\n"
+                               "click 3              # an alert\n"
+                               "answer \"Cancel\"\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string summary = "ListenPanel title\nListenPanel title: On\n\nTestPanel title\nTestPanel title: On\n\n";
   ASSERT_EQ(run.out.substr(0, summary.size()), summary);
@@ -117,7 +117,8 @@ TEST_F(PrintCommandTest, BadScriptsNameTheLineAndPrintNothing) {
   };
   for (const Case& c : cases) {
     const fs::path output = folder.path() / "job.prn";
-    const CommandRun run = Print({"--ppd", kHostPPD.string(), "--summary", "--output", output.string(), EXAMPLE_JOB}, c.script);
+    const CommandRun run =
+        Print({"--ppd", kHostPPD.string(), "--summary", "--output", output.string(), EXAMPLE_JOB}, c.script);
     EXPECT_EQ(run.status, 2) << c.script << run.err;
     EXPECT_EQ(run.out, "") << c.script;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.script << " -> " << run.err;
@@ -144,9 +145,9 @@ TEST_F(PrintCommandTest, AWindowThatPrintingOpensTakesTheActionsAfterPrint) {
 
 TEST_F(PrintCommandTest, OutputIsWhatTheFilterWritesForTheJob) {
   const fs::path output = folder.path() / "job.prn";
-  const CommandRun run = Print({"--ppd", kHostPPD.string(), "--output", output.string(), "-t", "Quarterly", "-U", "carol",
-                         "-o", "com.kelvarion.qrn.printsettings.PrintTypeTicketKey=2",
-                         "-o", "com.kelvarion.qrn.printsettings.PrintTypeUserNameTicketKey=bob", EXAMPLE_JOB});
+  const CommandRun run = Print({"--ppd", kHostPPD.string(), "--output", output.string(), "-t", "Quarterly", "-U",
+                                "carol", "-o", "com.kelvarion.qrn.printsettings.PrintTypeTicketKey=2", "-o",
+                                "com.kelvarion.qrn.printsettings.PrintTypeUserNameTicketKey=bob", EXAMPLE_JOB});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string job = ReadFile(output);
   EXPECT_EQ(job.rfind("\x1b%-12345X@PJL JOB MODE=PRINTER\r\n", 0), 0u);
@@ -158,7 +159,7 @@ TEST_F(PrintCommandTest, OutputIsWhatTheFilterWritesForTheJob) {
 
 TEST_F(PrintCommandTest, PrintSystemFailuresAndBadArguments) {
   CommandRun run = Print({"-d", "nosuchqueue", "--options"}, "",
-                  "CUPS_SERVER=" + Quote((folder.path() / "no-server.sock").string()));
+                         "CUPS_SERVER=" + Quote((folder.path() / "no-server.sock").string()));
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_NE(run.err.find("nosuchqueue"), std::string::npos) << run.err;
 

@@ -37,8 +37,7 @@ FilterRun RunFilter(const std::vector<std::string>& arguments, const std::string
   return RunProgram(JOBFILTER_PATH, arguments, input);
 }
 
-FilterRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                     const std::string& input) {
+FilterRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& input) {
   const int in = MemoryFile(input);
   const int err = MemoryFile("");
   int out[2];
@@ -79,14 +78,12 @@ std::string Opt(const std::string& name, const std::string& value) {
     quoted += c;
   }
   const bool systemOption = name.find('.') != std::string::npos || name == "number-up";
-  return (systemOption ? name : "com.kelvarion.qrn.printsettings." + name) + "=\"" + quoted +
-         "\" ";
+  return (systemOption ? name : "com.kelvarion.qrn.printsettings." + name) + "=\"" + quoted + "\" ";
 }
 
 std::string AfterHeader(const std::string& output) {
   const size_t header = output.find(kEnterLanguage);
-  return header == std::string::npos ? "<no header>"
-                                     : output.substr(header + kEnterLanguage.size());
+  return header == std::string::npos ? "<no header>" : output.substr(header + kEnterLanguage.size());
 }
 
 std::string ByteString(const std::string& text) {
@@ -111,6 +108,5 @@ std::string OwnAddressRow() {
 }
 
 std::string ClientRows(const std::string& user, const std::string& nup) {
-  return AttrLF("CNAM", "UnknownHost") + AttrLF("LUNA", user) + OwnAddressRow() +
-         AttrLF("NLPP", nup);
+  return AttrLF("CNAM", "UnknownHost") + AttrLF("LUNA", user) + OwnAddressRow() + AttrLF("NLPP", nup);
 }

@@ -72,22 +72,19 @@ std::string PrivateCups::Start(const std::vector<std::string>& filters) {
   // shared with whatever else runs on the machine, other test runs included.
   socket_ = root_ + "/run/cups.sock";
   Write(root_ + "/etc/cups-files.conf",
-        "ServerRoot " + root_ + "/etc\nServerBin " + root_ + "/serverbin\nRequestRoot " + root_ +
-            "/spool\nTempDir " + root_ + "/spool/tmp\nCacheDir " + root_ + "/cache\nStateDir " +
-            root_ + "/run\nErrorLog " + root_ + "/log/error_log\nAccessLog " + root_ +
-            "/log/access_log\nPageLog " + root_ +
+        "ServerRoot " + root_ + "/etc\nServerBin " + root_ + "/serverbin\nRequestRoot " + root_ + "/spool\nTempDir " +
+            root_ + "/spool/tmp\nCacheDir " + root_ + "/cache\nStateDir " + root_ + "/run\nErrorLog " + root_ +
+            "/log/error_log\nAccessLog " + root_ + "/log/access_log\nPageLog " + root_ +
             "/log/page_log\nUser lp\nGroup lp\nSystemGroup root lpadmin\nFileDevice Yes\n");
-  Write(root_ + "/etc/cupsd.conf",
-        "LogLevel debug\nListen " + socket_ +
-            "\nBrowsing No\nWebInterface No\n<Location />\n  Order allow,deny\n  Allow "
-            "127.0.0.1\n</Location>\n");
+  Write(root_ + "/etc/cupsd.conf", "LogLevel debug\nListen " + socket_ +
+                                       "\nBrowsing No\nWebInterface No\n<Location />\n  Order allow,deny\n  Allow "
+                                       "127.0.0.1\n</Location>\n");
 
   const std::string conf = root_ + "/etc/cupsd.conf";
   const std::string files = root_ + "/etc/cups-files.conf";
   scheduler_ = fork();
   if (scheduler_ == 0) {
-    execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(),
-          static_cast<char*>(nullptr));
+    execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   setenv("CUPS_SERVER", socket_.c_str(), 1);

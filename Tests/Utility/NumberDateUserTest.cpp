@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include <grp.h>
-
 #include "DateTimeHelpers.h"
 #include "NumberText.h"
 #include "System/SystemInfo.h"
 #include "System/UserDatabase.h"
-#include "UserGroups.h"
 #include "TestSupport.h"
+#include "UserGroups.h"
 
 namespace {
 
@@ -24,8 +23,13 @@ TEST(NumberText, ItoaWritesRightAligned) {
     int size;
     std::string expected;
   } cases[] = {
-      {0, 8, ""},   {7, 8, "7"},      {1234567, 8, "1234567"}, {12345678, 8, ""},  // does not fit with its NUL
-      {-5, 8, ""},  {INT_MAX, 11, "2147483647"}, {42, 1, ""},
+      {0, 8, ""},
+      {7, 8, "7"},
+      {1234567, 8, "1234567"},
+      {12345678, 8, ""},  // does not fit with its NUL
+      {-5, 8, ""},
+      {INT_MAX, 11, "2147483647"},
+      {42, 1, ""},
   };
   for (const Case& c : cases) {
     char buffer[16];
@@ -47,8 +51,9 @@ TEST(NumberText, TenthsAsText) {
     int size;
     std::string expected;
   } cases[] = {
-      {123, 16, "12.3"}, {5, 16, "0.5"}, {0, 16, "0.0"}, {-5, 16, "-0.5"}, {-123, 16, "-12.3"},
-      {INT_MIN, 16, "-214748364.8"}, {12345, 4, "123"},
+      {123, 16, "12.3"}, {5, 16, "0.5"},      {0, 16, "0.0"},
+      {-5, 16, "-0.5"},  {-123, 16, "-12.3"}, {INT_MIN, 16, "-214748364.8"},
+      {12345, 4, "123"},
   };
   for (const Case& c : cases) {
     char out[16];
@@ -106,8 +111,7 @@ TEST(DateTime, DaylightSavingShift) {
     const char* zone;
     int seconds;
   } cases[] = {
-      {"Asia/Tokyo", 0}, {"Europe/Berlin", 3600}, {"Australia/Sydney", 3600}, {"Australia/Lord_Howe", 1800},
-      {"UTC", 0},
+      {"Asia/Tokyo", 0}, {"Europe/Berlin", 3600}, {"Australia/Sydney", 3600}, {"Australia/Lord_Howe", 1800}, {"UTC", 0},
   };
   for (const Case& c : cases) {
     ScopedEnvironment tz("TZ", c.zone);

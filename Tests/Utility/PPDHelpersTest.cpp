@@ -63,7 +63,8 @@ TEST(PPDHelpers, TitlesAreReadAsTheReaderGivesThem) {
   for (const Case& c : cases) {
     const std::filesystem::path file = folder.path() / "title.ppd";
     std::ofstream(file) << "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
-                        << "*LanguageVersion: English\n" << c.encodingLine
+                        << "*LanguageVersion: English\n"
+                        << c.encodingLine
                         << "*PCFileName: \"TITLE.PPD\"\n*Manufacturer: \"QW\"\n*Product: \"(Title)\"\n"
                         << "*ModelName: \"Title\"\n*ShortNickName: \"Title\"\n*NickName: \"Title\"\n"
                         << "*OpenUI *QRStapling/Agrafage \xE9: PickOne\n*DefaultQRStapling: None\n"
@@ -100,8 +101,12 @@ TEST(PPDHelpers, KeywordTakesTheBrandPrefixOfTheManufacturer) {
     const char* keyword;
     std::string expected;
   } cases[] = {
-      {"QW", "QRTrimming", "QWTrimming"}, {"Varnel", "QRTrimming", "VLTrimming"}, {"Dovra", "VLTrimming", "QRTrimming"},
-      {"Other", "QRTrimming", "QRTrimming"}, {"Varnel", "Q", "Q"},               {"Varnel", "", ""},
+      {"QW", "QRTrimming", "QWTrimming"},
+      {"Varnel", "QRTrimming", "VLTrimming"},
+      {"Dovra", "VLTrimming", "QRTrimming"},
+      {"Other", "QRTrimming", "QRTrimming"},
+      {"Varnel", "Q", "Q"},
+      {"Varnel", "", ""},
   };
   for (const Case& c : cases) {
     manufacturer->value = const_cast<char*>(c.manufacturer);
@@ -125,8 +130,15 @@ TEST(PPDHelpers, NumbersFromChoicesAndAttributes) {
     int count;
     int expected;
   } cases[] = {
-      {"Len4Digits", 255, 4}, {"a1b2c3", 255, 123}, {"a1b2c3", 3, 1}, {"none", 255, 0},
-      {"12\0" "34", 5, 12},   {"99999999999", 255, INT_MAX},          {nullptr, 5, 0},
+      {"Len4Digits", 255, 4},
+      {"a1b2c3", 255, 123},
+      {"a1b2c3", 3, 1},
+      {"none", 255, 0},
+      {"12\0"
+       "34",
+       5, 12},
+      {"99999999999", 255, INT_MAX},
+      {nullptr, 5, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(getIntFromString(c.text, c.count), c.expected) << (c.text ? c.text : "null");
 }

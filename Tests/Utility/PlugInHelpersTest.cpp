@@ -54,8 +54,12 @@ TEST(PlugInBundle, ResourceNames) {
     int part;
     std::string expected;
   } cases[] = {
-      {"JBA_-JBA.htm", 0, "JBA_"}, {"JBA_-JBA.htm", 1, "JBA.htm"}, {"a-b-c", 1, "b-c"},
-      {"-x", 0, ""},               {"plain", 0, "plain"},          {"plain", 1, ""},
+      {"JBA_-JBA.htm", 0, "JBA_"},
+      {"JBA_-JBA.htm", 1, "JBA.htm"},
+      {"a-b-c", 1, "b-c"},
+      {"-x", 0, ""},
+      {"plain", 0, "plain"},
+      {"plain", 1, ""},
       {"a-b", 2, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(GetAppResourceName(c.name, c.part), c.expected) << c.name << " " << c.part;

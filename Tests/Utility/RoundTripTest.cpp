@@ -51,8 +51,16 @@ TEST(RoundTrip, StringValuesArriveAsTheFilterExpects) {
       {DocumentNameTicketKey, 65, "C:\\Docs\\a.txt", "C:\\Docs\\a.txt"},
       {DocumentNameTicketKey, 65, "/home/anna/a.ps", "/home/anna/a.ps"},
       {DocumentNameTicketKey, 65, "caf\xC3\xA9, th\xC3\xA9", "caf\xE9, th\xE9"},
-      {DocumentNameTicketKey, 65, "a\xEF\xBF\xA4" "b", "a\xA6" "b"},  // U+FFE4 travels as U+00A6
-      {DocumentNameTicketKey, 65, "a,\xEF\xBF\xA4" "b", "a,\xA6" "b"},  // also in the byte-string form
+      {DocumentNameTicketKey, 65,
+       "a\xEF\xBF\xA4"
+       "b",
+       "a\xA6"
+       "b"},  // U+FFE4 travels as U+00A6
+      {DocumentNameTicketKey, 65,
+       "a,\xEF\xBF\xA4"
+       "b",
+       "a,\xA6"
+       "b"},  // also in the byte-string form
       {DocumentNameTicketKey, 65, "/\xEF\xBF\xA4", "/\xA6"},
       {DocumentNameTicketKey, 65, "quote \"x\" = y", "quote \"x\" = y"},
       // Field limits: the longest text that fits with its NUL, and one more.
@@ -74,11 +82,11 @@ TEST(RoundTrip, StringValuesArriveAsTheFilterExpects) {
 
 TEST(RoundTrip, IntegersArriveAsIntegers) {
   platform::PrintSettings settings;
-  ASSERT_EQ(SetValueToSettingsWithTicketKeyAndLock(std::to_string(4).c_str(), &settings, OffsetStackingListTicket, false),
-            0);
-  ASSERT_EQ(SetValueToSettingsWithTicketKeyAndLock(std::to_string(-20).c_str(), &settings, BookletMarginSwitchTicket,
-                                                   false),
-            0);
+  ASSERT_EQ(
+      SetValueToSettingsWithTicketKeyAndLock(std::to_string(4).c_str(), &settings, OffsetStackingListTicket, false), 0);
+  ASSERT_EQ(
+      SetValueToSettingsWithTicketKeyAndLock(std::to_string(-20).c_str(), &settings, BookletMarginSwitchTicket, false),
+      0);
   const JobOptions options(OptionString(settings).c_str());
   int32_t list = 0, booklet = 0, absent = 0;
   GetTicketInteger(options, OffsetStackingListTicket, &list, sizeof list);
@@ -123,10 +131,10 @@ TEST(RoundTrip, ProtectedPasswordsReachThePrinter) {
     uint32_t qspKey = kKey;
   } cases[] = {
       {JBAUserPasswordTextEditTicket, 17, "secret", true},
-      {JBAUserPasswordTextEditTicket, 17, "abcdefghijkl", true},    // 12 bytes, 16 characters
-      {JBAUserPasswordTextEditTicket, 17, "abcdefghijklm", false},  // 13 bytes, 20 characters
+      {JBAUserPasswordTextEditTicket, 17, "abcdefghijkl", true},          // 12 bytes, 16 characters
+      {JBAUserPasswordTextEditTicket, 17, "abcdefghijklm", false},        // 13 bytes, 20 characters
       {PrintTypeMBNPasswordTicketKey, 30, "abcdefghijklmnopqrst", true},  // 20 bytes, 28 characters
-      {PrintTypePasswordTicketKey, 17, "p\xC3\xA4ss,'\\/", true},  // every byte, never the byte-string form
+      {PrintTypePasswordTicketKey, 17, "p\xC3\xA4ss,'\\/", true},         // every byte, never the byte-string form
       {PrintTypePasswordTicketKey, 17, "", true},
       // With this key "a" scrambles to 0xFC and the Base64 text begins with
       // "/", which the filter would take for the byte-string form.

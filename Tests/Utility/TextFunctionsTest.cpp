@@ -17,9 +17,15 @@ TEST(PlugInText, ByteAndCharacterRanges) {
     const InputFilterData* filter;
     int byteValid, wordValid;
   } cases[] = {
-      {' ', &kAscii, 1, 1},          {'~', &kAscii, 1, 1},         {0x1F, &kAscii, 0, 0},
-      {0x7F, &kAscii, 0, 0},         {'5', &kDigitsAndHighLatin, 1, 1}, {0xE9, &kDigitsAndHighLatin, 1, 1},
-      {'a', &kDigitsAndHighLatin, 0, 0}, {0x3042, &kAscii, -1, 0},  {'a', nullptr, 0, 0},
+      {' ', &kAscii, 1, 1},
+      {'~', &kAscii, 1, 1},
+      {0x1F, &kAscii, 0, 0},
+      {0x7F, &kAscii, 0, 0},
+      {'5', &kDigitsAndHighLatin, 1, 1},
+      {0xE9, &kDigitsAndHighLatin, 1, 1},
+      {'a', &kDigitsAndHighLatin, 0, 0},
+      {0x3042, &kAscii, -1, 0},
+      {'a', nullptr, 0, 0},
   };
   for (const Case& c : cases) {
     if (c.byteValid >= 0) {
@@ -95,8 +101,8 @@ TEST(PlugInText, WidthsFollowTheirOwnRules) {
   EXPECT_EQ(GetUTF8StringLength("\xC3\xA9"), 1);
   EXPECT_EQ(GetUTF8StringLength("\xE5\xB1\xB1"), 2);
   EXPECT_EQ(GetUTF8StringLength(""), 0);
-  EXPECT_EQ(GetUTF8StringLength("ab\xC3"), 0);       // cut character
-  EXPECT_EQ(GetUTF8StringLength("\xC0\xAF"), 0);     // overlong form
+  EXPECT_EQ(GetUTF8StringLength("ab\xC3"), 0);        // cut character
+  EXPECT_EQ(GetUTF8StringLength("\xC0\xAF"), 0);      // overlong form
   EXPECT_EQ(GetUTF8StringLength("\xED\xA0\x80"), 0);  // surrogate
 }
 
@@ -123,10 +129,14 @@ TEST(TextEncoding, PPDLanguageEncodings) {
     const char* name;
     CFStringEncoding encoding;
   } cases[] = {
-      {"ISOLatin1", kCFStringEncodingISOLatin1}, {"WindowsANSI", kCFStringEncodingWindowsLatin1},
-      {"JIS83-RKSJ", kCFStringEncodingMacJapanese}, {"UTF-8", kCFStringEncodingUTF8},
-      {"UTF8", kCFStringEncodingUTF8},          {"MacStandard", kCFStringEncodingMacRoman},
-      {"utf-8", kCFStringEncodingMacRoman},     {nullptr, kCFStringEncodingMacRoman},
+      {"ISOLatin1", kCFStringEncodingISOLatin1},
+      {"WindowsANSI", kCFStringEncodingWindowsLatin1},
+      {"JIS83-RKSJ", kCFStringEncodingMacJapanese},
+      {"UTF-8", kCFStringEncodingUTF8},
+      {"UTF8", kCFStringEncodingUTF8},
+      {"MacStandard", kCFStringEncodingMacRoman},
+      {"utf-8", kCFStringEncodingMacRoman},
+      {nullptr, kCFStringEncodingMacRoman},
   };
   for (const Case& c : cases) {
     ppd_file_t ppd = {};

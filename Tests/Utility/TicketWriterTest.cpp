@@ -7,10 +7,10 @@
 #include "PasswordProtection.h"
 #include "QSPEncrypt.h"
 #include "QSPKeySetting.h"
+#include "TestSupport.h"
 #include "TicketKeys.h"
 #include "TicketValueEncoding.h"
 #include "TicketWriter.h"
-#include "TestSupport.h"
 
 namespace {
 
@@ -23,8 +23,13 @@ std::string Stored(const PrintSettings& settings, const char* key) {
 
 TEST(TicketWriter, StoresTextWithTheBrokenBarReplaced) {
   PrintSettings settings;
-  EXPECT_EQ(SetValueToSettingsWithTicketKeyAndLock("a\xEF\xBF\xA4" "b\xEF\xBF\xA4", &settings, DocumentNameTicketKey, false), 0);
-  EXPECT_EQ(Stored(settings, DocumentNameTicketKey), "a\xC2\xA6" "b\xC2\xA6");
+  EXPECT_EQ(SetValueToSettingsWithTicketKeyAndLock("a\xEF\xBF\xA4"
+                                                   "b\xEF\xBF\xA4",
+                                                   &settings, DocumentNameTicketKey, false),
+            0);
+  EXPECT_EQ(Stored(settings, DocumentNameTicketKey),
+            "a\xC2\xA6"
+            "b\xC2\xA6");
   EXPECT_EQ(SetValueToSettingsWithTicketKeyAndLock("", &settings, DocumentNameTicketKey, false), 0);
   EXPECT_EQ(Stored(settings, DocumentNameTicketKey), "");
 }
@@ -170,8 +175,11 @@ TEST(PasswordProtection, DamagedTextRevealsNothing) {
   };
   // "AA==" is one zero byte and "gA==" the byte 0x80 once unscrambled with key 0.
   const Case cases[] = {
-      {"not base64!", kQSPNotBase64}, {"YWJ", kQSPNotBase64},      {"AA==", kQSPNotBase64},
-      {"gA==", kQSPNotBase64},        {std::string(256, 'A'), kQSPBufferTooSmall},
+      {"not base64!", kQSPNotBase64},
+      {"YWJ", kQSPNotBase64},
+      {"AA==", kQSPNotBase64},
+      {"gA==", kQSPNotBase64},
+      {std::string(256, 'A'), kQSPBufferTooSmall},
   };
   for (const Case& c : cases) {
     std::string out = "kept";

@@ -9,7 +9,7 @@ void numstrtochar(char* text, int limit) {
   if (text == nullptr || limit <= 0 || text[0] != '/') return;
   size_t end = strnlen(text, static_cast<size_t>(limit));
   if (end == static_cast<size_t>(limit)) text[--end] = '\0';  // keep a terminator in the buffer
-  size_t read = 1;  // just after the leading "/"
+  size_t read = 1;                                            // just after the leading "/"
   size_t written = 0;
   while (true) {
     const size_t fieldStart = read;

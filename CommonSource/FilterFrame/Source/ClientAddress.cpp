@@ -18,9 +18,7 @@ constexpr char _IPv6_sign_[] = ":";
 constexpr size_t kAddressTextSize = 40;
 constexpr size_t kHostNameLimit = 64;
 
-void CopyBounded(const char* text, char* out, int size) {
-  std::snprintf(out, static_cast<size_t>(size), "%s", text);
-}
+void CopyBounded(const char* text, char* out, int size) { std::snprintf(out, static_cast<size_t>(size), "%s", text); }
 
 bool BuildIPv4Text(const char* numeric, std::string& text) {
   text = "I";
@@ -94,8 +92,7 @@ bool MyPrintAddressArray(const addrinfo* addresses, char* out, int size) {
   bool taken = false;
   for (const addrinfo* entry = addresses; entry != nullptr; entry = entry->ai_next) {
     char numeric[kNumericHostSize] = {};
-    if (getnameinfo(entry->ai_addr, entry->ai_addrlen, numeric, sizeof numeric, nullptr, 0,
-                    NI_NUMERICHOST) != 0) {
+    if (getnameinfo(entry->ai_addr, entry->ai_addrlen, numeric, sizeof numeric, nullptr, 0, NI_NUMERICHOST) != 0) {
       continue;
     }
     if (std::strstr(numeric, _IPv4_sign_) != nullptr) {
@@ -103,8 +100,7 @@ bool MyPrintAddressArray(const addrinfo* addresses, char* out, int size) {
         CopyBounded(numeric, out, size);
         return true;
       }
-    } else if (std::strstr(numeric, _IPv6_sign_) != nullptr &&
-               std::strstr(numeric, _IPv6_LocalHost_sign_) == nullptr) {
+    } else if (std::strstr(numeric, _IPv6_sign_) != nullptr && std::strstr(numeric, _IPv6_LocalHost_sign_) == nullptr) {
       // An IPv6 address stands only until a later address replaces it.
       CopyBounded(numeric, out, size);
       taken = true;

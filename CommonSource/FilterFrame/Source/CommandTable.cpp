@@ -65,8 +65,7 @@ int IsCtrlSym(const char* symbol) {
 }
 
 const char* GetNextCtrlSym(const char* text) {
-  for (const char* percent = std::strchr(text, '%'); percent != nullptr;
-       percent = std::strchr(percent + 1, '%')) {
+  for (const char* percent = std::strchr(text, '%'); percent != nullptr; percent = std::strchr(percent + 1, '%')) {
     if (IsCtrlSym(percent)) return percent;
   }
   return nullptr;
@@ -118,8 +117,7 @@ int BuildPrintComand(const char* format, const SymParaTable& params, char* out, 
     char expansion[kRowBufferSize];
     const int length = getCtrlSym(symbol, params.list[index], expansion, sizeof expansion);
     if (length <= 0) return -1;
-    if (!append(scan, static_cast<size_t>(symbol - scan)) ||
-        !append(expansion, static_cast<size_t>(length))) {
+    if (!append(scan, static_cast<size_t>(symbol - scan)) || !append(expansion, static_cast<size_t>(length))) {
       return -1;
     }
     scan = symbol + 2;

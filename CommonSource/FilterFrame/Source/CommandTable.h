@@ -103,22 +103,14 @@ inline constexpr SymParaTable NoParams = {0, nullptr};
 
 // The parameter list of a row that writes one quoted text value: the double
 // quote, the text, the double quote and the line end.
-#define QUOTED_VALUE_LF(list, text) \
-  constexpr const void* list[] = {&CTRLSym_DOUBLE, text, &CTRLSym_DOUBLE, &CTRLSym_LF}
-#define QUOTED_VALUE_CRLF(list, text)                                                \
-  constexpr const void* list[] = {&CTRLSym_DOUBLE, text, &CTRLSym_DOUBLE, &CTRLSym_CR, \
-                                  &CTRLSym_LF}
+#define QUOTED_VALUE_LF(list, text) constexpr const void* list[] = {&CTRLSym_DOUBLE, text, &CTRLSym_DOUBLE, &CTRLSym_LF}
+#define QUOTED_VALUE_CRLF(list, text) \
+  constexpr const void* list[] = {&CTRLSym_DOUBLE, text, &CTRLSym_DOUBLE, &CTRLSym_CR, &CTRLSym_LF}
 inline constexpr ComparationTable Always = {0, nullptr};
 
-constexpr ComparationItem Equal(const int32_t* left, const int32_t* right) {
-  return {left, right, IntCampareFunc};
-}
+constexpr ComparationItem Equal(const int32_t* left, const int32_t* right) { return {left, right, IntCampareFunc}; }
 constexpr ComparationItem NotEqual(const int32_t* left, const int32_t* right) {
   return {left, right, IntNoEqualCampareFunc};
 }
-constexpr ComparationItem IsSet(const char* text) {
-  return {text, OptionNULLStr, StrNoNULLCampareFunc};
-}
-constexpr ComparationItem IsEmpty(const char* text) {
-  return {text, OptionNULLStr, StrIsNULLCampareFunc};
-}
+constexpr ComparationItem IsSet(const char* text) { return {text, OptionNULLStr, StrNoNULLCampareFunc}; }
+constexpr ComparationItem IsEmpty(const char* text) { return {text, OptionNULLStr, StrIsNULLCampareFunc}; }

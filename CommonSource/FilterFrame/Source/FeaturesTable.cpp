@@ -27,17 +27,13 @@ QUOTED_VALUE_LF(cmdParaNumInSeqValue, F.NumInSequenceValue);
 QUOTED_VALUE_LF(cmdParaOffsetStackingPagesValue, F.OffsetStackingPages);
 QUOTED_VALUE_LF(cmdParaOffsetStackingUnitsValue, F.OffsetStackingUnits);
 
-constexpr ComparationItem comparationItemTabMarginValueNone[] = {
-    Equal(&F.TabMarginSwitch, &OptionTabMarginNone)};
-constexpr ComparationItem comparationItemTabMarginValue[] = {
-    Equal(&F.TabMarginSwitch, &OptionTabMargin)};
-constexpr ComparationItem comparationItemTrimmerValueNone[] = {
-    Equal(&F.TrimmerSwitch, &OptionTrimmerNone)};
+constexpr ComparationItem comparationItemTabMarginValueNone[] = {Equal(&F.TabMarginSwitch, &OptionTabMarginNone)};
+constexpr ComparationItem comparationItemTabMarginValue[] = {Equal(&F.TabMarginSwitch, &OptionTabMargin)};
+constexpr ComparationItem comparationItemTrimmerValueNone[] = {Equal(&F.TrimmerSwitch, &OptionTrimmerNone)};
 constexpr ComparationItem comparationItemTrimmerValue[] = {Equal(&F.TrimmerSwitch, &OptionTrimmer)};
 constexpr ComparationItem comparationItemNumInSeqValueNone[] = {
     Equal(&F.NumInSequenceSwitch, &OptionNumInSequenceNone)};
-constexpr ComparationItem comparationItemNumInSeqValue[] = {
-    Equal(&F.NumInSequenceSwitch, &OptionNumInSequence)};
+constexpr ComparationItem comparationItemNumInSeqValue[] = {Equal(&F.NumInSequenceSwitch, &OptionNumInSequence)};
 constexpr ComparationItem comparationItemOffsetStackingPages[] = {
     Equal(&F.OffsetStackingList, &OptionOffsetStackingEndOfSetPage)};
 constexpr ComparationItem comparationItemOffsetStackingCopies[] = {
@@ -59,51 +55,38 @@ const CmdFmtRow FeaturesFmtTable[] = {
     // prtfmtStrTabMarginValueNone
     {JOBATTR("TABS=OFF"), Params(cmdParaQuotesLF), When(comparationItemTabMarginValueNone)},
     // prtfmtStrTabMarginValue
-    {JOBATTR("TABS=%s"), Params(cmdParaTabMarginValue),
-     When(comparationItemTabMarginValue)},
+    {JOBATTR("TABS=%s"), Params(cmdParaTabMarginValue), When(comparationItemTabMarginValue)},
     // prtfmtStrTrimmerValueNone
     {JOBATTR("TRMR=0"), Params(cmdParaQuotesLF), When(comparationItemTrimmerValueNone)},
     // prtfmtStrTrimmerValue
-    {JOBATTR("TRMR=%s"), Params(cmdParaTrimmerValue),
-     When(comparationItemTrimmerValue)},
+    {JOBATTR("TRMR=%s"), Params(cmdParaTrimmerValue), When(comparationItemTrimmerValue)},
     // prtfmtStrNumInSeqValueNone
     {JOBATTR("MDOC=0"), Params(cmdParaQuotesLF), When(comparationItemNumInSeqValueNone)},
     // prtfmtStrNumInSeqValue
-    {JOBATTR("MDOC=%s"), Params(cmdParaNumInSeqValue),
-     When(comparationItemNumInSeqValue)},
+    {JOBATTR("MDOC=%s"), Params(cmdParaNumInSeqValue), When(comparationItemNumInSeqValue)},
     // prtfmtStrOffsetStackingTypePages
     {"@PJL SET JOBOFFSET=PAGES%c", Params(cmdParaLF), When(comparationItemOffsetStackingPages)},
     // prtfmtStrOffsetStackingTypeCopies
     {"@PJL SET JOBOFFSET=COPIES%c", Params(cmdParaLF), When(comparationItemOffsetStackingCopies)},
     // prtfmtStrOffsetStackingPagesValue
-    {JOBATTR("OCSN=%s"), Params(cmdParaOffsetStackingPagesValue),
-     When(comparationItemOffsetStackingPages)},
+    {JOBATTR("OCSN=%s"), Params(cmdParaOffsetStackingPagesValue), When(comparationItemOffsetStackingPages)},
     // prtfmtStrOffsetStackingUnitsValue
-    {JOBATTR("OCSN=%s"), Params(cmdParaOffsetStackingUnitsValue),
-     When(comparationItemOffsetStackingCopies)},
+    {JOBATTR("OCSN=%s"), Params(cmdParaOffsetStackingUnitsValue), When(comparationItemOffsetStackingCopies)},
 };
 
 const TicketDataRow FeaturesticketData[] = {
     {TabMarginSwitchTicket, &F.TabMarginSwitch, sizeof F.TabMarginSwitch, GetTicketInteger},
     {TrimmerSwitchTicket, &F.TrimmerSwitch, sizeof F.TrimmerSwitch, GetTicketInteger},
-    {BookletMarginSwitchTicket, &F.BookletMarginSwitch, sizeof F.BookletMarginSwitch,
-     GetTicketInteger},
-    {TabMarginMMShiftTicket, F.TabMarginShift, sizeof F.TabMarginShift,
-     GetTicketStringConvertedToPrtLang},
-    {TrimmerMMCuttingSizeTicket, F.TrimmerCuttingSize, sizeof F.TrimmerCuttingSize,
-     GetTicketStringConvertedToPrtLang},
+    {BookletMarginSwitchTicket, &F.BookletMarginSwitch, sizeof F.BookletMarginSwitch, GetTicketInteger},
+    {TabMarginMMShiftTicket, F.TabMarginShift, sizeof F.TabMarginShift, GetTicketStringConvertedToPrtLang},
+    {TrimmerMMCuttingSizeTicket, F.TrimmerCuttingSize, sizeof F.TrimmerCuttingSize, GetTicketStringConvertedToPrtLang},
     {SeparatorPageListTicket, &F.SeparatorList, sizeof F.SeparatorList, GetTicketInteger},
-    {SeparatorPageTicket, F.SeparatorPages, sizeof F.SeparatorPages,
-     GetTicketStringConvertedToPrtLang},
+    {SeparatorPageTicket, F.SeparatorPages, sizeof F.SeparatorPages, GetTicketStringConvertedToPrtLang},
     {AutoFitSwitchTicket, &F.AutoFitSwitch, sizeof F.AutoFitSwitch, GetTicketInteger},
-    {BookletMarginMMShiftTicket, F.BookletMarginShift, sizeof F.BookletMarginShift,
-     GetTicketStringConvertedToPrtLang},
-    {NumInSequenceSwitchTicket, &F.NumInSequenceSwitch, sizeof F.NumInSequenceSwitch,
-     GetTicketInteger},
-    {NumInSequenceLArrowTicket, F.NumInSequenceValue, sizeof F.NumInSequenceValue,
-     GetTicketStringConvertedToPrtLang},
-    {OffsetStackingListTicket, &F.OffsetStackingList, sizeof F.OffsetStackingList,
-     GetTicketInteger},
+    {BookletMarginMMShiftTicket, F.BookletMarginShift, sizeof F.BookletMarginShift, GetTicketStringConvertedToPrtLang},
+    {NumInSequenceSwitchTicket, &F.NumInSequenceSwitch, sizeof F.NumInSequenceSwitch, GetTicketInteger},
+    {NumInSequenceLArrowTicket, F.NumInSequenceValue, sizeof F.NumInSequenceValue, GetTicketStringConvertedToPrtLang},
+    {OffsetStackingListTicket, &F.OffsetStackingList, sizeof F.OffsetStackingList, GetTicketInteger},
     {OffsetStackingPagesLArrowTicket, F.OffsetStackingPages, sizeof F.OffsetStackingPages,
      GetTicketStringConvertedToPrtLang},
     {OffsetStackingUnitsLArrowTicket, F.OffsetStackingUnits, sizeof F.OffsetStackingUnits,
@@ -113,9 +96,7 @@ const TicketDataRow FeaturesticketData[] = {
 static_assert(std::size(FeaturesFmtTable) == FeaturesFmtTableNum);
 static_assert(std::size(FeaturesticketData) == FeaturesticketDataNum);
 
-int FeaturesGetTicketFromPDE(char* const* arguments) {
-  return GetTicketFromArray(arguments, FeaturesticketData);
-}
+int FeaturesGetTicketFromPDE(char* const* arguments) { return GetTicketFromArray(arguments, FeaturesticketData); }
 
 void FeaturesOutputQPJLCommandFromFilter(char* const* arguments) {
   OutputQPJLCommandFromArray(arguments, FeaturesFmtTable);
@@ -123,16 +104,13 @@ void FeaturesOutputQPJLCommandFromFilter(char* const* arguments) {
 
 void FeaturesOutputSeparatorPages() {
   if (F.SeparatorList == OptionSepratorPagesNone || F.SeparatorList == OptionAbsent) return;
-  WriteNonPPDFeature(
-      "1 dict dup/SeparatorPages[",
-      std::string(F.SeparatorPages) +
-          "]put/Custom/ProcSet findresource/setcoverseparator get exec\n");
+  WriteNonPPDFeature("1 dict dup/SeparatorPages[",
+                     std::string(F.SeparatorPages) + "]put/Custom/ProcSet findresource/setcoverseparator get exec\n");
 }
 
 void FeaturesOutputAutoFit() {
   if (F.BookletMarginSwitch == kBookletMarginOff || F.BookletMarginSwitch == OptionAbsent) return;
-  WriteNonPPDFeature(F.BookletMarginShift,
-                     ".000/Custom/ProcSet findresource/setsignatureimageshift get exec\n");
+  WriteNonPPDFeature(F.BookletMarginShift, ".000/Custom/ProcSet findresource/setsignatureimageshift get exec\n");
   if (F.AutoFitSwitch == OptionAbsent) return;
   WriteNonPPDFeature(F.AutoFitSwitch != OptionAutoFitNone
                          ? "/Custom/ProcSet findresource/setsignatureautoscale 2 copy known "

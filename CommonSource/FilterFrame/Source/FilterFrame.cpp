@@ -23,17 +23,13 @@
 
 namespace {
 
-constexpr const void* cmdParaJobStart[] = {&CTRLSym_ESC, &CTRLSym_PERCENTAGE, &CTRLSym_CR,
-                                           &CTRLSym_LF};
-constexpr CmdFmtRow prtfmtStrJobStart = {"%c%c-12345X@PJL JOB MODE=PRINTER%c%c",
-                                         Params(cmdParaJobStart), Always};
+constexpr const void* cmdParaJobStart[] = {&CTRLSym_ESC, &CTRLSym_PERCENTAGE, &CTRLSym_CR, &CTRLSym_LF};
+constexpr CmdFmtRow prtfmtStrJobStart = {"%c%c-12345X@PJL JOB MODE=PRINTER%c%c", Params(cmdParaJobStart), Always};
 constexpr char prtfmtStrEnterLanguage[] = "@PJL ENTER LANGUAGE=POSTSCRIPT\n";
 
 // The job's names arrive in UTF-8; the header carries them in ISO Latin 1.
 // A name that is too long or has no ISO Latin 1 form is left empty.
-void ReadJobName(const char* argument, char* into) {
-  ConvertUTF8ToEncoding(argument, into, kStdTextSize - 1);
-}
+void ReadJobName(const char* argument, char* into) { ConvertUTF8ToEncoding(argument, into, kStdTextSize - 1); }
 
 // A larger pipe to the next filter lets both sides move big pieces instead
 // of taking turns every 64 KiB; where the system refuses, the pipe stays.
@@ -51,8 +47,7 @@ int OpenJobInput(int argumentCount, char* const* arguments) {
   if (argumentCount == 6) return STDIN_FILENO;
   const int fd = ::open(arguments[6], O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    std::fprintf(stderr, "ERROR: cannot open the job file \"%s\": %s\n", arguments[6],
-                 std::strerror(errno));
+    std::fprintf(stderr, "ERROR: cannot open the job file \"%s\": %s\n", arguments[6], std::strerror(errno));
   }
   return fd;
 }
@@ -143,8 +138,7 @@ int FilterMain(int argumentCount, char** arguments) {
   OutputQPJLCommand(arguments);
   bool ok = OutputPSStream(input);
   if (!JobOutput().Flush() || JobOutput().Failed()) {
-    std::fprintf(stderr, "ERROR: cannot write the job: %s\n",
-                 std::strerror(JobOutput().LastError()));
+    std::fprintf(stderr, "ERROR: cannot write the job: %s\n", std::strerror(JobOutput().LastError()));
     ok = false;
   }
   return ok ? 0 : 1;

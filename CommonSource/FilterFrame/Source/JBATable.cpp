@@ -19,8 +19,7 @@ constexpr char kUnknownOwnerLF[] = "@PJL SET JOBATTR=%c@JOAU=UnknownUser%c\n";
 constexpr char kUnknownOwnerCRLF[] = "@PJL SET JOBATTR=%c@JOAU=UnknownUser%c%c%c";
 constexpr char kEmptyOwnerPasswordLF[] = "@PJL SET JOBATTR=%c@JOEP=%c\n";
 
-constexpr const void* cmdParaQuotesCRLF[] = {&CTRLSym_DOUBLE, &CTRLSym_DOUBLE, &CTRLSym_CR,
-                                             &CTRLSym_LF};
+constexpr const void* cmdParaQuotesCRLF[] = {&CTRLSym_DOUBLE, &CTRLSym_DOUBLE, &CTRLSym_CR, &CTRLSym_LF};
 constexpr const void* cmdParaQuotes[] = {&CTRLSym_DOUBLE, &CTRLSym_DOUBLE};
 
 QUOTED_VALUE_LF(cmdParaHostName, J.HostName);
@@ -87,135 +86,98 @@ struct LoginNameRows {
   static constexpr const char* sid = side.sid;
   static constexpr const char* spw = side.spw;
 
-  static constexpr ComparationItem Mode() {
-    return Equal(&J.ManageType, side.mode);
-  }
+  static constexpr ComparationItem Mode() { return Equal(&J.ManageType, side.mode); }
   static constexpr ComparationItem Selected() { return Equal(side.settingRadio, &OptionRadioSelected); }
-  static constexpr ComparationItem LoginName() {
-    return Equal(side.idList, &OptionComInUserTypeUseLogin);
-  }
-  static constexpr ComparationItem EnteredName() {
-    return Equal(side.idList, &OptionComInUserTypeEnterName);
-  }
+  static constexpr ComparationItem LoginName() { return Equal(side.idList, &OptionComInUserTypeUseLogin); }
+  static constexpr ComparationItem EnteredName() { return Equal(side.idList, &OptionComInUserTypeEnterName); }
   static constexpr ComparationItem UserSet() { return IsSet(jobContext.StdUserName); }
-  static constexpr ComparationItem SomethingFixed() {
-    return NotEqual(&J.InfoList, &JBAInfoListNotExist);
-  }
+  static constexpr ComparationItem SomethingFixed() { return NotEqual(&J.InfoList, &JBAInfoListNotExist); }
   static constexpr ComparationItem Case8() { return Equal(&J.InfoSetList, &Case_8); }
   static constexpr ComparationItem NotCase8() { return NotEqual(&J.InfoSetList, &Case_8); }
 
-  static constexpr ComparationItem cUseLoginName[] = {
-      Mode(), Selected(), LoginName(), UserSet(), Equal(&J.InfoList, &JBAInfoListNotExist)};
+  static constexpr ComparationItem cUseLoginName[] = {Mode(), Selected(), LoginName(), UserSet(),
+                                                      Equal(&J.InfoList, &JBAInfoListNotExist)};
   static constexpr ComparationItem cUseLoginName1[] = {
-      Mode(),         Selected(), LoginName(), SomethingFixed(),
-      Equal(&J.InfoList, &JBAInfoListBillingSelect), NotCase8()};
+      Mode(), Selected(), LoginName(), SomethingFixed(), Equal(&J.InfoList, &JBAInfoListBillingSelect), NotCase8()};
   static constexpr ComparationItem cUseLoginName2[] = {
-      Mode(),           Selected(), LoginName(), UserSet(),
-      SomethingFixed(), Equal(&J.InfoList, &JBAInfoListUserAccntSelect), NotCase8()};
+      Mode(),    Selected(), LoginName(), UserSet(), SomethingFixed(), Equal(&J.InfoList, &JBAInfoListUserAccntSelect),
+      NotCase8()};
   static constexpr ComparationItem cUseLoginName3[] = {
-      Mode(),           Selected(), LoginName(), UserSet(),
-      SomethingFixed(), Equal(&J.InfoList, &JBAInfoListAllSelect), NotCase8()};
-  static constexpr ComparationItem cUseLoginName4[] = {Mode(), Selected(), LoginName(),
-                                                       SomethingFixed(), Case8()};
-  static constexpr ComparationItem cUseEnterName[] = {Mode(), Selected(), EnteredName(),
-                                                      IsSet(uid)};
-  static constexpr ComparationItem cEnterPassword1[] = {Mode(), Selected(), LoginName(),
-                                                        UserSet(), IsSet(upw)};
-  static constexpr ComparationItem cEnterPassword1NULL[] = {Mode(), Selected(), LoginName(),
-                                                            UserSet(), IsEmpty(upw)};
-  static constexpr ComparationItem cEnterPassword2[] = {Mode(), Selected(), EnteredName(),
-                                                        IsSet(uid), IsSet(upw)};
-  static constexpr ComparationItem cEnterPassword2NULL[] = {Mode(), Selected(), EnteredName(),
-                                                            IsSet(uid), IsEmpty(upw)};
+      Mode(),    Selected(), LoginName(), UserSet(), SomethingFixed(), Equal(&J.InfoList, &JBAInfoListAllSelect),
+      NotCase8()};
+  static constexpr ComparationItem cUseLoginName4[] = {Mode(), Selected(), LoginName(), SomethingFixed(), Case8()};
+  static constexpr ComparationItem cUseEnterName[] = {Mode(), Selected(), EnteredName(), IsSet(uid)};
+  static constexpr ComparationItem cEnterPassword1[] = {Mode(), Selected(), LoginName(), UserSet(), IsSet(upw)};
+  static constexpr ComparationItem cEnterPassword1NULL[] = {Mode(), Selected(), LoginName(), UserSet(), IsEmpty(upw)};
+  static constexpr ComparationItem cEnterPassword2[] = {Mode(), Selected(), EnteredName(), IsSet(uid), IsSet(upw)};
+  static constexpr ComparationItem cEnterPassword2NULL[] = {Mode(), Selected(), EnteredName(), IsSet(uid),
+                                                            IsEmpty(upw)};
   static constexpr ComparationItem cAccount[] = {Mode(), Selected(), IsSet(acc)};
   static constexpr ComparationItem cAccountNULL[] = {Mode(), Selected(), IsEmpty(acc)};
   static constexpr ComparationItem cAccumulationID[] = {Mode(), Selected(), IsSet(sid)};
-  static constexpr ComparationItem cAccumulationDocumentName[] = {
-      Mode(), Selected(), IsSet(jobContext.StdDocumentName)};
-  static constexpr ComparationItem cAccumulationPassword[] = {Mode(), Selected(), IsSet(sid),
-                                                              IsSet(spw)};
-  static constexpr ComparationItem cAccumulationPasswordNULL[] = {Mode(), Selected(),
-                                                                  IsSet(sid), IsEmpty(spw)};
+  static constexpr ComparationItem cAccumulationDocumentName[] = {Mode(), Selected(),
+                                                                  IsSet(jobContext.StdDocumentName)};
+  static constexpr ComparationItem cAccumulationPassword[] = {Mode(), Selected(), IsSet(sid), IsSet(spw)};
+  static constexpr ComparationItem cAccumulationPasswordNULL[] = {Mode(), Selected(), IsSet(sid), IsEmpty(spw)};
 
-  static constexpr CmdFmtRow ComInTypeUseLoginName = {
-      JOBATTR_V_CRLF("JOAU"), Params(cmdParaJobOwner),
-      When(cUseLoginName)};
-  static constexpr CmdFmtRow ComInTypeUseLoginName1 = {kUnknownOwnerLF, Params(cmdParaQuotes),
-                                                       When(cUseLoginName1)};
-  static constexpr CmdFmtRow ComInTypeUseLoginName2 = {
-      JOBATTR_V_CRLF("JOAU"), Params(cmdParaJobOwner),
-      When(cUseLoginName2)};
-  static constexpr CmdFmtRow ComInTypeUseLoginName3 = {
-      JOBATTR_V_CRLF("JOAU"), Params(cmdParaJobOwner),
-      When(cUseLoginName3)};
-  static constexpr CmdFmtRow ComInTypeUseLoginName4 = {kUnknownOwnerLF, Params(cmdParaQuotes),
-                                                       When(cUseLoginName4)};
-  static constexpr CmdFmtRow ComInTypeUseEnterName = {
-      JOBATTR_V_CRLF("JOAU"), side.uidRow, When(cUseEnterName)};
-  static constexpr CmdFmtRow ComInUserEnterPassword1 = {
-      JOBATTR_V_CRLF("JOEP"), side.upwRow, When(cEnterPassword1)};
-  static constexpr CmdFmtRow ComInUserEnterPassword1NULL = {
-      JOBATTR_E_CRLF("JOEP"), Params(cmdParaQuotesCRLF), When(cEnterPassword1NULL)};
-  static constexpr CmdFmtRow ComInUserEnterPassword2 = {
-      JOBATTR_V_CRLF("JOEP"), side.upwRow, When(cEnterPassword2)};
-  static constexpr CmdFmtRow ComInUserEnterPassword2NULL = {
-      JOBATTR_E_CRLF("JOEP"), Params(cmdParaQuotesCRLF), When(cEnterPassword2NULL)};
-  static constexpr CmdFmtRow ComInAccount = {JOBATTR_V_CRLF("DAID"),
-                                             side.accRow, When(cAccount)};
-  static constexpr CmdFmtRow ComInAccountNULL = {JOBATTR_E_CRLF("DAID"),
-                                                 Params(cmdParaQuotesCRLF), When(cAccountNULL)};
-  static constexpr CmdFmtRow ComInAccumulationID = {
-      JOBATTR_V_CRLF("ACID"), side.sidRow, When(cAccumulationID)};
-  static constexpr CmdFmtRow ComInAccumulationDocumentName = {
-      JOBATTR_V_CRLF("ACNA"), Params(cmdParaDocumentName),
-      When(cAccumulationDocumentName)};
-  static constexpr CmdFmtRow ComInAccumulationPassword = {
-      JOBATTR_V_CRLF("ACEP"), side.spwRow, When(cAccumulationPassword)};
-  static constexpr CmdFmtRow ComInAccumulationPasswordNULL = {
-      JOBATTR_E_CRLF("ACEP"), Params(cmdParaQuotesCRLF), When(cAccumulationPasswordNULL)};
+  static constexpr CmdFmtRow ComInTypeUseLoginName = {JOBATTR_V_CRLF("JOAU"), Params(cmdParaJobOwner),
+                                                      When(cUseLoginName)};
+  static constexpr CmdFmtRow ComInTypeUseLoginName1 = {kUnknownOwnerLF, Params(cmdParaQuotes), When(cUseLoginName1)};
+  static constexpr CmdFmtRow ComInTypeUseLoginName2 = {JOBATTR_V_CRLF("JOAU"), Params(cmdParaJobOwner),
+                                                       When(cUseLoginName2)};
+  static constexpr CmdFmtRow ComInTypeUseLoginName3 = {JOBATTR_V_CRLF("JOAU"), Params(cmdParaJobOwner),
+                                                       When(cUseLoginName3)};
+  static constexpr CmdFmtRow ComInTypeUseLoginName4 = {kUnknownOwnerLF, Params(cmdParaQuotes), When(cUseLoginName4)};
+  static constexpr CmdFmtRow ComInTypeUseEnterName = {JOBATTR_V_CRLF("JOAU"), side.uidRow, When(cUseEnterName)};
+  static constexpr CmdFmtRow ComInUserEnterPassword1 = {JOBATTR_V_CRLF("JOEP"), side.upwRow, When(cEnterPassword1)};
+  static constexpr CmdFmtRow ComInUserEnterPassword1NULL = {JOBATTR_E_CRLF("JOEP"), Params(cmdParaQuotesCRLF),
+                                                            When(cEnterPassword1NULL)};
+  static constexpr CmdFmtRow ComInUserEnterPassword2 = {JOBATTR_V_CRLF("JOEP"), side.upwRow, When(cEnterPassword2)};
+  static constexpr CmdFmtRow ComInUserEnterPassword2NULL = {JOBATTR_E_CRLF("JOEP"), Params(cmdParaQuotesCRLF),
+                                                            When(cEnterPassword2NULL)};
+  static constexpr CmdFmtRow ComInAccount = {JOBATTR_V_CRLF("DAID"), side.accRow, When(cAccount)};
+  static constexpr CmdFmtRow ComInAccountNULL = {JOBATTR_E_CRLF("DAID"), Params(cmdParaQuotesCRLF), When(cAccountNULL)};
+  static constexpr CmdFmtRow ComInAccumulationID = {JOBATTR_V_CRLF("ACID"), side.sidRow, When(cAccumulationID)};
+  static constexpr CmdFmtRow ComInAccumulationDocumentName = {JOBATTR_V_CRLF("ACNA"), Params(cmdParaDocumentName),
+                                                              When(cAccumulationDocumentName)};
+  static constexpr CmdFmtRow ComInAccumulationPassword = {JOBATTR_V_CRLF("ACEP"), side.spwRow,
+                                                          When(cAccumulationPassword)};
+  static constexpr CmdFmtRow ComInAccumulationPasswordNULL = {JOBATTR_E_CRLF("ACEP"), Params(cmdParaQuotesCRLF),
+                                                              When(cAccumulationPasswordNULL)};
 };
 
 // The prompt-at-print rows of one mode, with the input window's values.
 template <const AccountSide& side>
 struct PromptRows {
   static constexpr ComparationItem Mode() { return Equal(&J.ManageType, side.mode); }
-  static constexpr ComparationItem Prompt() {
-    return Equal(side.inputRadio, &OptionUserInputTypeSelected);
-  }
+  static constexpr ComparationItem Prompt() { return Equal(side.inputRadio, &OptionUserInputTypeSelected); }
   static constexpr ComparationItem Auth() { return Equal(&J.InputAuthRadio, &OptionRadioSelected); }
   static constexpr ComparationItem Strg() { return Equal(&J.InputStrgRadio, &OptionRadioSelected); }
   static constexpr ComparationItem Case8() { return Equal(&J.InfoSetList, &Case_8); }
   static constexpr ComparationItem NotCase8() { return NotEqual(&J.InfoSetList, &Case_8); }
 
-  static constexpr ComparationItem cUseEnterName[] = {Mode(), Prompt(), Auth(),
-                                                      IsSet(J.InputUserID), NotCase8()};
+  static constexpr ComparationItem cUseEnterName[] = {Mode(), Prompt(), Auth(), IsSet(J.InputUserID), NotCase8()};
   static constexpr ComparationItem cUseEnterName1[] = {Mode(), Prompt(), Auth(), Case8()};
-  static constexpr ComparationItem cUseEnterName2[] = {Mode(), Prompt(), Auth(),
-                                                       IsEmpty(J.InputUserID), NotCase8()};
+  static constexpr ComparationItem cUseEnterName2[] = {Mode(), Prompt(), Auth(), IsEmpty(J.InputUserID), NotCase8()};
   static constexpr ComparationItem cEnterPassword[] = {
       Mode(), Prompt(), Auth(), IsSet(J.InputUserID), IsSet(J.InputUserPassword), NotCase8()};
   static constexpr ComparationItem cEnterPassword1[] = {Mode(), Prompt(), Auth(), Case8()};
   static constexpr ComparationItem cEnterPasswordNULL[] = {
       Mode(), Prompt(), Auth(), IsEmpty(J.InputUserPassword), IsSet(J.InputUserID), NotCase8()};
-  static constexpr ComparationItem cEnterPassword1NULL[] = {Mode(), Prompt(), Auth(),
-                                                            IsEmpty(J.InputUserID), NotCase8()};
-  static constexpr ComparationItem cAccount[] = {Mode(), Prompt(), Auth(),
-                                                 IsSet(J.InputAccountID), NotCase8()};
-  static constexpr ComparationItem cAccount1[] = {Mode(), Prompt(), Auth(),
-                                                  IsSet(J.InputAccountID), Case8()};
-  static constexpr ComparationItem cAccountNULL[] = {Mode(), Prompt(), Auth(),
-                                                     IsEmpty(J.InputAccountID)};
-  static constexpr ComparationItem cAccountNULL3[] = {
-      Mode(), Prompt(), Strg(), NotEqual(&J.InfoList, &JBAInfoListNotExist)};
-  static constexpr ComparationItem cAccumulationID[] = {Mode(), Prompt(), Strg(),
-                                                        IsSet(J.InputStorageID)};
-  static constexpr ComparationItem cAccumulationDocumentName[] = {
-      Mode(), Prompt(), IsSet(jobContext.StdDocumentName)};
+  static constexpr ComparationItem cEnterPassword1NULL[] = {Mode(), Prompt(), Auth(), IsEmpty(J.InputUserID),
+                                                            NotCase8()};
+  static constexpr ComparationItem cAccount[] = {Mode(), Prompt(), Auth(), IsSet(J.InputAccountID), NotCase8()};
+  static constexpr ComparationItem cAccount1[] = {Mode(), Prompt(), Auth(), IsSet(J.InputAccountID), Case8()};
+  static constexpr ComparationItem cAccountNULL[] = {Mode(), Prompt(), Auth(), IsEmpty(J.InputAccountID)};
+  static constexpr ComparationItem cAccountNULL3[] = {Mode(), Prompt(), Strg(),
+                                                      NotEqual(&J.InfoList, &JBAInfoListNotExist)};
+  static constexpr ComparationItem cAccumulationID[] = {Mode(), Prompt(), Strg(), IsSet(J.InputStorageID)};
+  static constexpr ComparationItem cAccumulationDocumentName[] = {Mode(), Prompt(), IsSet(jobContext.StdDocumentName)};
   static constexpr ComparationItem cStorageOnly[] = {Mode(), Prompt(), Strg()};
-  static constexpr ComparationItem cAccumulationPassword[] = {
-      Mode(), Prompt(), Strg(), IsSet(J.InputStorageID), IsSet(J.InputStoragePassword)};
-  static constexpr ComparationItem cAccumulationPasswordNULL[] = {
-      Mode(), Prompt(), Strg(), IsSet(J.InputStorageID), IsEmpty(J.InputStoragePassword)};
+  static constexpr ComparationItem cAccumulationPassword[] = {Mode(), Prompt(), Strg(), IsSet(J.InputStorageID),
+                                                              IsSet(J.InputStoragePassword)};
+  static constexpr ComparationItem cAccumulationPasswordNULL[] = {Mode(), Prompt(), Strg(), IsSet(J.InputStorageID),
+                                                                  IsEmpty(J.InputStoragePassword)};
 
   static constexpr CmdFmtRow rows[17] = {
       // prtfmtStrJobInUseEnterName
@@ -225,8 +187,7 @@ struct PromptRows {
       // prtfmtStrJobInUseEnterName2
       {kUnknownOwnerCRLF, Params(cmdParaQuotesCRLF), When(cUseEnterName2)},
       // prtfmtStrJobInUserEnterPassword
-      {JOBATTR_V_CRLF("JOEP"), Params(cmdParaInputUserPassword),
-       When(cEnterPassword)},
+      {JOBATTR_V_CRLF("JOEP"), Params(cmdParaInputUserPassword), When(cEnterPassword)},
       // prtfmtStrJobInUserEnterPassword1
       {JOBATTR_E_CRLF("JOEP"), Params(cmdParaQuotesCRLF), When(cEnterPassword1)},
       // prtfmtStrJobInUserEnterPasswordNULL
@@ -242,18 +203,15 @@ struct PromptRows {
       // prtfmtStrJobInAccountNULL3
       {JOBATTR_E_CRLF("DAID"), Params(cmdParaQuotesCRLF), When(cAccountNULL3)},
       // prtfmtStrJobInAccumulationID
-      {JOBATTR_V_CRLF("ACID"), Params(cmdParaInputStorageID),
-       When(cAccumulationID)},
+      {JOBATTR_V_CRLF("ACID"), Params(cmdParaInputStorageID), When(cAccumulationID)},
       // prtfmtStrJobInAccumulationDocumentName
-      {JOBATTR_V_CRLF("ACNA"), Params(cmdParaDocumentName),
-       When(cAccumulationDocumentName)},
+      {JOBATTR_V_CRLF("ACNA"), Params(cmdParaDocumentName), When(cAccumulationDocumentName)},
       // prtfmtStrJobInUserNameAccumulation
       {kUnknownOwnerLF, Params(cmdParaQuotes), When(cStorageOnly)},
       // prtfmtStrJobInUserPasswordAccumulation
       {kEmptyOwnerPasswordLF, Params(cmdParaQuotes), When(cStorageOnly)},
       // prtfmtStrJobInAccumulationPassword
-      {JOBATTR_V_CRLF("ACEP"), Params(cmdParaInputStoragePassword),
-       When(cAccumulationPassword)},
+      {JOBATTR_V_CRLF("ACEP"), Params(cmdParaInputStoragePassword), When(cAccumulationPassword)},
       // prtfmtStrJobInAccumulationPasswordNULL
       {JOBATTR_E_CRLF("ACEP"), Params(cmdParaQuotesCRLF), When(cAccumulationPasswordNULL)},
   };
@@ -265,14 +223,11 @@ using AdminLogin = LoginNameRows<kAdminSide>;
 constexpr ComparationItem comparationItemHoseName[] = {IsSet(J.HostName)};
 constexpr ComparationItem comparationItemHostNameAccumulation[] = {IsEmpty(J.HostName)};
 constexpr ComparationItem comparationItemJBALoginUserName[] = {IsSet(jobContext.StdUserName)};
-constexpr ComparationItem comparationItemJBALoginUserNameAccumulation[] = {
-    IsEmpty(jobContext.StdUserName)};
+constexpr ComparationItem comparationItemJBALoginUserNameAccumulation[] = {IsEmpty(jobContext.StdUserName)};
 constexpr ComparationItem comparationItemJBAIPAddress[] = {IsSet(J.IPAddress)};
-constexpr ComparationItem comparationItemJBAIPAddressIsNull[] = {IsEmpty(J.IPAddress),
-                                                                  IsSet(jobContext.IPAddressStr)};
+constexpr ComparationItem comparationItemJBAIPAddressIsNull[] = {IsEmpty(J.IPAddress), IsSet(jobContext.IPAddressStr)};
 // Whenever the options carry no user ID at all, the job owner is the login name.
-constexpr ComparationItem comparationItemComInTypeUseLoginName5[] = {
-    Equal(&J.UserIDNotExist, &JBAUserNameNotExist)};
+constexpr ComparationItem comparationItemComInTypeUseLoginName5[] = {Equal(&J.UserIDNotExist, &JBAUserNameNotExist)};
 
 }  // namespace
 
@@ -293,14 +248,22 @@ const CmdFmtRow JBAFmtTableAdmin[] = {
     AdminLogin::ComInAccumulationDocumentName,
     AdminLogin::ComInAccumulationPassword,
     AdminLogin::ComInAccumulationPasswordNULL,
-    PromptRows<kAdminSide>::rows[0],  PromptRows<kAdminSide>::rows[1],
-    PromptRows<kAdminSide>::rows[2],  PromptRows<kAdminSide>::rows[3],
-    PromptRows<kAdminSide>::rows[4],  PromptRows<kAdminSide>::rows[5],
-    PromptRows<kAdminSide>::rows[6],  PromptRows<kAdminSide>::rows[7],
-    PromptRows<kAdminSide>::rows[8],  PromptRows<kAdminSide>::rows[9],
-    PromptRows<kAdminSide>::rows[10], PromptRows<kAdminSide>::rows[11],
-    PromptRows<kAdminSide>::rows[12], PromptRows<kAdminSide>::rows[13],
-    PromptRows<kAdminSide>::rows[14], PromptRows<kAdminSide>::rows[15],
+    PromptRows<kAdminSide>::rows[0],
+    PromptRows<kAdminSide>::rows[1],
+    PromptRows<kAdminSide>::rows[2],
+    PromptRows<kAdminSide>::rows[3],
+    PromptRows<kAdminSide>::rows[4],
+    PromptRows<kAdminSide>::rows[5],
+    PromptRows<kAdminSide>::rows[6],
+    PromptRows<kAdminSide>::rows[7],
+    PromptRows<kAdminSide>::rows[8],
+    PromptRows<kAdminSide>::rows[9],
+    PromptRows<kAdminSide>::rows[10],
+    PromptRows<kAdminSide>::rows[11],
+    PromptRows<kAdminSide>::rows[12],
+    PromptRows<kAdminSide>::rows[13],
+    PromptRows<kAdminSide>::rows[14],
+    PromptRows<kAdminSide>::rows[15],
     PromptRows<kAdminSide>::rows[16],
 };
 
@@ -308,20 +271,16 @@ const CmdFmtRow JBAFmtTableCommon[] = {
     // prtfmtStrHoseName
     {JOBATTR_V_LF("CNAM"), Params(cmdParaHostName), When(comparationItemHoseName)},
     // prtfmtStrHostNameAccumulation
-    {"@PJL SET JOBATTR=%c@CNAM=UnknownHost%c\n", Params(cmdParaQuotes),
-     When(comparationItemHostNameAccumulation)},
+    {"@PJL SET JOBATTR=%c@CNAM=UnknownHost%c\n", Params(cmdParaQuotes), When(comparationItemHostNameAccumulation)},
     // prtfmtStrJBALoginUserName
-    {JOBATTR_V_LF("LUNA"), Params(cmdParaLoginUserName),
-     When(comparationItemJBALoginUserName)},
+    {JOBATTR_V_LF("LUNA"), Params(cmdParaLoginUserName), When(comparationItemJBALoginUserName)},
     // prtfmtStrJBALoginUserNameAccumulation
     {"@PJL SET JOBATTR=%c@LUNA=UnknownUser%c\n", Params(cmdParaQuotes),
      When(comparationItemJBALoginUserNameAccumulation)},
     // prtfmtStrJBAIPAddress
-    {JOBATTR_V_LF("HOAD"), Params(cmdParaIPAddress),
-     When(comparationItemJBAIPAddress)},
+    {JOBATTR_V_LF("HOAD"), Params(cmdParaIPAddress), When(comparationItemJBAIPAddress)},
     // prtfmtStrJBAIPAddressIsNull
-    {JOBATTR_V_LF("HOAD"), Params(cmdParaOwnIPAddress),
-     When(comparationItemJBAIPAddressIsNull)},
+    {JOBATTR_V_LF("HOAD"), Params(cmdParaOwnIPAddress), When(comparationItemJBAIPAddressIsNull)},
     // prtfmtStrNUpInfo
     {JOBATTR_V_LF("NLPP"), Params(cmdParaNUpInfo), Always},
     UserLogin::ComInTypeUseLoginName,
@@ -330,8 +289,7 @@ const CmdFmtRow JBAFmtTableCommon[] = {
     UserLogin::ComInTypeUseLoginName3,
     UserLogin::ComInTypeUseLoginName4,
     // prtfmtStrComInTypeUseLoginName5
-    {JOBATTR_V_CRLF("JOAU"), Params(cmdParaJobOwner),
-     When(comparationItemComInTypeUseLoginName5)},
+    {JOBATTR_V_CRLF("JOAU"), Params(cmdParaJobOwner), When(comparationItemComInTypeUseLoginName5)},
     UserLogin::ComInTypeUseEnterName,
     UserLogin::ComInUserEnterPassword1,
     UserLogin::ComInUserEnterPassword1NULL,
@@ -343,14 +301,22 @@ const CmdFmtRow JBAFmtTableCommon[] = {
     UserLogin::ComInAccumulationDocumentName,
     UserLogin::ComInAccumulationPassword,
     UserLogin::ComInAccumulationPasswordNULL,
-    PromptRows<kUserSide>::rows[0],  PromptRows<kUserSide>::rows[1],
-    PromptRows<kUserSide>::rows[2],  PromptRows<kUserSide>::rows[3],
-    PromptRows<kUserSide>::rows[4],  PromptRows<kUserSide>::rows[5],
-    PromptRows<kUserSide>::rows[6],  PromptRows<kUserSide>::rows[7],
-    PromptRows<kUserSide>::rows[8],  PromptRows<kUserSide>::rows[9],
-    PromptRows<kUserSide>::rows[10], PromptRows<kUserSide>::rows[11],
-    PromptRows<kUserSide>::rows[12], PromptRows<kUserSide>::rows[13],
-    PromptRows<kUserSide>::rows[14], PromptRows<kUserSide>::rows[15],
+    PromptRows<kUserSide>::rows[0],
+    PromptRows<kUserSide>::rows[1],
+    PromptRows<kUserSide>::rows[2],
+    PromptRows<kUserSide>::rows[3],
+    PromptRows<kUserSide>::rows[4],
+    PromptRows<kUserSide>::rows[5],
+    PromptRows<kUserSide>::rows[6],
+    PromptRows<kUserSide>::rows[7],
+    PromptRows<kUserSide>::rows[8],
+    PromptRows<kUserSide>::rows[9],
+    PromptRows<kUserSide>::rows[10],
+    PromptRows<kUserSide>::rows[11],
+    PromptRows<kUserSide>::rows[12],
+    PromptRows<kUserSide>::rows[13],
+    PromptRows<kUserSide>::rows[14],
+    PromptRows<kUserSide>::rows[15],
     PromptRows<kUserSide>::rows[16],
 };
 
@@ -360,59 +326,42 @@ const TicketDataRow JBAticketDataCommon[] = {
     {JBAInfoListTicketKey, &J.InfoList, sizeof J.InfoList, GetTicketInteger},
     {JBAInfoSetListTicketKey, &J.InfoSetList, sizeof J.InfoSetList, GetTicketInteger},
     {JBAManageTypeListTicketKey, &J.ManageType, sizeof J.ManageType, GetTicketInteger},
-    {JBAUserSettingRadioBtnTicket, &J.UserSettingRadio, sizeof J.UserSettingRadio,
-     GetTicketInteger},
+    {JBAUserSettingRadioBtnTicket, &J.UserSettingRadio, sizeof J.UserSettingRadio, GetTicketInteger},
     {JBAUserIDListCtrlTicket, &J.UserIDList, sizeof J.UserIDList, GetTicketInteger},
     {JBAUserIDTextEditTicket, J.UserID, sizeof J.UserID, GetTicketStringConvertedToPrtLang},
     {JBAUserIDTextEditTicket, &J.UserIDNotExist, sizeof J.UserIDNotExist, CheckTicketKey},
-    {JBAUserPasswordTextEditTicket, J.UserPassword, sizeof J.UserPassword,
-     GetTicketStringConvertedToPrtLang},
-    {JBAAccountIDTextEditTicket, J.AccountID, sizeof J.AccountID,
-     GetTicketStringConvertedToPrtLang},
-    {JBAStorageIDTextEditTicket, J.StorageID, sizeof J.StorageID,
-     GetTicketStringConvertedToPrtLang},
-    {JBAStoragePasswordTextEditTicket, J.StoragePassword, sizeof J.StoragePassword,
-     GetTicketStringConvertedToPrtLang},
+    {JBAUserPasswordTextEditTicket, J.UserPassword, sizeof J.UserPassword, GetTicketStringConvertedToPrtLang},
+    {JBAAccountIDTextEditTicket, J.AccountID, sizeof J.AccountID, GetTicketStringConvertedToPrtLang},
+    {JBAStorageIDTextEditTicket, J.StorageID, sizeof J.StorageID, GetTicketStringConvertedToPrtLang},
+    {JBAStoragePasswordTextEditTicket, J.StoragePassword, sizeof J.StoragePassword, GetTicketStringConvertedToPrtLang},
     {JBAUserInputRadioBtnTicket, &J.UserInputRadio, sizeof J.UserInputRadio, GetTicketInteger},
-    {JBAInputAuthRadioBtnTicketKey, &J.InputAuthRadio, sizeof J.InputAuthRadio,
-     GetTicketInteger},
-    {JBAInputStrgRadioBtnTicketKey, &J.InputStrgRadio, sizeof J.InputStrgRadio,
-     GetTicketInteger},
-    {JBAInputStorageIDTextEditTicket, J.InputStorageID, sizeof J.InputStorageID,
-     GetTicketStringConvertedToPrtLang},
+    {JBAInputAuthRadioBtnTicketKey, &J.InputAuthRadio, sizeof J.InputAuthRadio, GetTicketInteger},
+    {JBAInputStrgRadioBtnTicketKey, &J.InputStrgRadio, sizeof J.InputStrgRadio, GetTicketInteger},
+    {JBAInputStorageIDTextEditTicket, J.InputStorageID, sizeof J.InputStorageID, GetTicketStringConvertedToPrtLang},
     {JBAInputStoragePasswordTextEditTicket, J.InputStoragePassword, sizeof J.InputStoragePassword,
      GetTicketStringConvertedToPrtLang},
-    {JBAInputUserIDTextEditTicket, J.InputUserID, sizeof J.InputUserID,
-     GetTicketStringConvertedToPrtLang},
+    {JBAInputUserIDTextEditTicket, J.InputUserID, sizeof J.InputUserID, GetTicketStringConvertedToPrtLang},
     {JBAInputUserPasswordTextEditTicket, J.InputUserPassword, sizeof J.InputUserPassword,
      GetTicketStringConvertedToPrtLang},
-    {JBAInputAccountIDTextEditTicket, J.InputAccountID, sizeof J.InputAccountID,
-     GetTicketStringConvertedToPrtLang},
+    {JBAInputAccountIDTextEditTicket, J.InputAccountID, sizeof J.InputAccountID, GetTicketStringConvertedToPrtLang},
     {NumberUpOptionKey, jobContext.StdNUpInfo, 10, GetNumberUpTicketString},
     {NumberUpOptionKey, jobContext.StdLayoutInfo, 10, GetTicketStringConvertedToPrtLang},
-    {LayoutDirectionOptionKey, jobContext.StdLayoutDirectionInfo, 10,
-     GetTicketStringConvertedToPrtLang},
+    {LayoutDirectionOptionKey, jobContext.StdLayoutDirectionInfo, 10, GetTicketStringConvertedToPrtLang},
     {LayoutRowsOptionKey, jobContext.StdLayoutRowInfo, 10, GetTicketStringConvertedToPrtLang},
-    {LayoutColumnsOptionKey, jobContext.StdLayoutColumnInfo, 10,
-     GetTicketStringConvertedToPrtLang},
+    {LayoutColumnsOptionKey, jobContext.StdLayoutColumnInfo, 10, GetTicketStringConvertedToPrtLang},
 };
 
 const TicketDataRow JBAticketDataAdmin[] = {
-    {JBAAdminUserSettingRadioBtnTicket, &J.AdminUserSettingRadio, sizeof J.AdminUserSettingRadio,
-     GetTicketInteger},
+    {JBAAdminUserSettingRadioBtnTicket, &J.AdminUserSettingRadio, sizeof J.AdminUserSettingRadio, GetTicketInteger},
     {JBAAdminUserIDListCtrlTicket, &J.AdminUserIDList, sizeof J.AdminUserIDList, GetTicketInteger},
-    {JBAAdminUserIDTextEditTicket, J.AdminUserID, sizeof J.AdminUserID,
-     GetTicketStringConvertedToPrtLang},
+    {JBAAdminUserIDTextEditTicket, J.AdminUserID, sizeof J.AdminUserID, GetTicketStringConvertedToPrtLang},
     {JBAAdminUserPasswordTextEditTicket, J.AdminUserPassword, sizeof J.AdminUserPassword,
      GetTicketStringConvertedToPrtLang},
-    {JBAAdminAccountIDTextEditTicket, J.AdminAccountID, sizeof J.AdminAccountID,
+    {JBAAdminAccountIDTextEditTicket, J.AdminAccountID, sizeof J.AdminAccountID, GetTicketStringConvertedToPrtLang},
+    {JBAAdminStorageIDTextEditTicket, J.AdminStorageID, sizeof J.AdminStorageID, GetTicketStringConvertedToPrtLang},
+    {JBAAdminStoragePasswordTextEditTicket, J.AdminStoragePassword, sizeof J.AdminStoragePassword,
      GetTicketStringConvertedToPrtLang},
-    {JBAAdminStorageIDTextEditTicket, J.AdminStorageID, sizeof J.AdminStorageID,
-     GetTicketStringConvertedToPrtLang},
-    {JBAAdminStoragePasswordTextEditTicket, J.AdminStoragePassword,
-     sizeof J.AdminStoragePassword, GetTicketStringConvertedToPrtLang},
-    {JBAAdminUserInputRadioBtnTicket, &J.AdminUserInputRadio, sizeof J.AdminUserInputRadio,
-     GetTicketInteger},
+    {JBAAdminUserInputRadioBtnTicket, &J.AdminUserInputRadio, sizeof J.AdminUserInputRadio, GetTicketInteger},
 };
 
 static_assert(std::size(JBAFmtTableAdmin) == JBAFmtTableAdminNum);

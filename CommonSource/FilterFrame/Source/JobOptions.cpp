@@ -80,8 +80,10 @@ JobOptions::JobOptions(const char* optionString) {
       } else if (c == '{') {
         // A collection is kept whole, braces included, down to its match.
         for (int depth = 0; at < end; ++at) {
-          if (text[at] == '\\' && at + 1 < end) ++at;
-          else if (text[at] == '{') ++depth;
+          if (text[at] == '\\' && at + 1 < end)
+            ++at;
+          else if (text[at] == '{')
+            ++depth;
           else if (text[at] == '}' && --depth == 0) {
             value += text[at++];
             break;

@@ -38,9 +38,7 @@ class JobOptions {
   };
 
   void Add(std::string_view name, std::string_view value);
-  std::string_view NameOf(const Entry& entry) const {
-    return {text_.data() + entry.name, entry.nameLength};
-  }
+  std::string_view NameOf(const Entry& entry) const { return {text_.data() + entry.name, entry.nameLength}; }
   // The slot of `name` in the hash index: its entry's, or the empty one
   // where it belongs.
   size_t Slot(std::string_view name) const;

@@ -44,8 +44,7 @@ class NextByte {
   size_t Find(const char* buffer, size_t from, size_t end) {
     if (!known_ || position_ < from) {
       const void* found = std::memchr(buffer + from, byte_, end - from);
-      position_ = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - buffer)
-                                   : end;
+      position_ = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - buffer) : end;
       known_ = true;
     }
     return position_;
@@ -96,8 +95,7 @@ bool CopyPostScript(int fd, OutputSink& out, const InjectionFunc& inject, size_t
     size_t written = 0;  // bytes before this are already written
     while (true) {
       const size_t pieceEnd = std::min(filled, line + kLongLinePiece);
-      const size_t terminator = std::min(nextLF.Find(buffer, line, filled),
-                                         nextCR.Find(buffer, line, filled));
+      const size_t terminator = std::min(nextLF.Find(buffer, line, filled), nextCR.Find(buffer, line, filled));
       if (terminator < pieceEnd) {
         const size_t next = terminator + 1;
         const int code = TriggerCode(buffer + line, terminator - line);

@@ -15,14 +15,14 @@
 
 // The injection points, by the trigger line that calls them.
 enum InjectionCode : int {
-  kBeginProlog = 13,     // "%%BeginProlog", after the line
-  kEndProlog = 14,       // "%%EndProlog", before the line
-  kEndSetup = 16,        // "%%EndSetup", before the line
-  kSetPageDevice = 21,   // "userdict/setpagedevice{pop}bind put", before the line
-  kBeginPage = 23,       // "bp", after the line
-  kEndPageSetup = 24,    // "%%EndPageSetup", after the line
-  kEndPage = 27,         // "ep", before the line, page counted first
-  kEndPageLong = 28,     // "endp", before the line, page counted first
+  kBeginProlog = 13,    // "%%BeginProlog", after the line
+  kEndProlog = 14,      // "%%EndProlog", before the line
+  kEndSetup = 16,       // "%%EndSetup", before the line
+  kSetPageDevice = 21,  // "userdict/setpagedevice{pop}bind put", before the line
+  kBeginPage = 23,      // "bp", after the line
+  kEndPageSetup = 24,   // "%%EndPageSetup", after the line
+  kEndPage = 27,        // "ep", before the line, page counted first
+  kEndPageLong = 28,    // "endp", before the line, page counted first
 };
 
 inline constexpr size_t kLongLinePiece = 8065;
@@ -38,5 +38,4 @@ int TriggerCode(const char* line, size_t length);
 // `blockSize` bytes; memory use does not depend on the job's size. Answers
 // false, without the end-of-job byte, when reading fails or the output
 // failed.
-bool CopyPostScript(int fd, OutputSink& out, const InjectionFunc& inject,
-                    size_t blockSize = 128 * 1024);
+bool CopyPostScript(int fd, OutputSink& out, const InjectionFunc& inject, size_t blockSize = 128 * 1024);

@@ -29,9 +29,7 @@ std::string NameInsideSpool(const std::string& path, const std::string& spool) {
   return name;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 void CopyToJob(int fd) {
   char block[kCopyBlockSize];
@@ -46,16 +44,15 @@ void CopyToJob(int fd) {
 }  // namespace
 
 const TicketDataRow SpecialPageTicketData[] = {
-    {QPIFCommandFileNameTicket, jobContext.psOptionSpecialPage,
-     sizeof jobContext.psOptionSpecialPage, GetTicketStringConvertedToPrtLang},
+    {QPIFCommandFileNameTicket, jobContext.psOptionSpecialPage, sizeof jobContext.psOptionSpecialPage,
+     GetTicketStringConvertedToPrtLang},
 };
 
 static_assert(std::size(SpecialPageTicketData) == SpecialPageTicketDataNum);
 
 std::string SpecialPageSpoolDirectory() {
   const char* setting = std::getenv("JOBFILTER_SPECIAL_PAGE_DIR");
-  std::string directory = setting != nullptr && setting[0] != '\0' ? setting
-                                                                   : QRK_SPECIAL_PAGE_DIR;
+  std::string directory = setting != nullptr && setting[0] != '\0' ? setting : QRK_SPECIAL_PAGE_DIR;
   while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
   return directory;
 }
@@ -64,9 +61,7 @@ void SpecialPageInializeDescriptionTable() {
   std::memset(jobContext.psOptionSpecialPage, 0, sizeof jobContext.psOptionSpecialPage);
 }
 
-int SpecialPageGetTicketFromPDE(char* const* arguments) {
-  return GetTicketFromArray(arguments, SpecialPageTicketData);
-}
+int SpecialPageGetTicketFromPDE(char* const* arguments) { return GetTicketFromArray(arguments, SpecialPageTicketData); }
 
 void InjectQPIFCommandSP() {
   const std::string spool = SpecialPageSpoolDirectory();
@@ -88,8 +83,7 @@ void InjectQPIFCommandSP() {
 
   // Remove the file that was copied, not whatever the name points at now.
   struct stat current;
-  if (::fstatat(directory, name.c_str(), &current, AT_SYMLINK_NOFOLLOW) == 0 &&
-      SameFile(opened, current)) {
+  if (::fstatat(directory, name.c_str(), &current, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(opened, current)) {
     ::unlinkat(directory, name.c_str(), 0);
   }
   ::close(directory);

@@ -11,8 +11,7 @@ namespace {
 constexpr ValidateDataScale kPrintableLatin1 = {1, {{0x20, 0xFE}}, 0, {}};
 
 bool InRange(uint32_t value, const int32_t (&range)[2], uint32_t mask) {
-  return value >= (static_cast<uint32_t>(range[0]) & mask) &&
-         value <= (static_cast<uint32_t>(range[1]) & mask);
+  return value >= (static_cast<uint32_t>(range[0]) & mask) && value <= (static_cast<uint32_t>(range[1]) & mask);
 }
 
 // One conversion descriptor for the whole run; iconv_open is not cheap.
@@ -40,8 +39,7 @@ int ConvertUTF8ToEncoding(const char* text, char* out, int size) {
   size_t inLeft = std::strlen(text);
   char* outPos = out;
   size_t outLeft = static_cast<size_t>(size) - 1;  // room for the NUL
-  if (iconv(descriptor, &in, &inLeft, &outPos, &outLeft) == static_cast<size_t>(-1) ||
-      inLeft != 0) {
+  if (iconv(descriptor, &in, &inLeft, &outPos, &outLeft) == static_cast<size_t>(-1) || inLeft != 0) {
     std::memset(out, 0, static_cast<size_t>(size));
     return 0;
   }
@@ -90,4 +88,3 @@ int IsAllSpace(const char* text) {
   }
   return 1;
 }
-

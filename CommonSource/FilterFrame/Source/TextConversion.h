@@ -2,9 +2,9 @@
 // allowed-byte tables for names, and the decoding of byte-string values.
 #pragma once
 
-#include "ByteStringText.h"  // numstrtochar, shared with the plug-ins
-
 #include <cstdint>
+
+#include "ByteStringText.h"  // numstrtochar, shared with the plug-ins
 
 // Allowed units of a text: byte ranges and two-byte ranges, bounds compared
 // unsigned on their low 8 (or 16) bits.
@@ -33,4 +33,3 @@ int ValidateDada(const char* text, const ValidateDataScale& table);
 // 1 when the byte string holds only blanks (0x20) and full-width blanks
 // (0x81 0x40), also when it is empty.
 int IsAllSpace(const char* text);
-

@@ -30,8 +30,7 @@ int GetTicketFloat(const JobOptions& options, const char* key, void* destination
   return 1;
 }
 
-int GetTicketString(const JobOptions& options, const char* key, void* destination,
-                    int32_t size) {
+int GetTicketString(const JobOptions& options, const char* key, void* destination, int32_t size) {
   char* out = static_cast<char*>(destination);
   std::memset(out, 0, static_cast<size_t>(size));
   const char* value = options.Get(key);
@@ -39,8 +38,7 @@ int GetTicketString(const JobOptions& options, const char* key, void* destinatio
   return ConvertUTF8ToEncoding(value, out, size);
 }
 
-int GetTicketStringConvertedToPrtLang(const JobOptions& options, const char* key,
-                                      void* destination, int32_t size) {
+int GetTicketStringConvertedToPrtLang(const JobOptions& options, const char* key, void* destination, int32_t size) {
   char* out = static_cast<char*>(destination);
   std::memset(out, 0, static_cast<size_t>(size));
   const char* value = options.Get(key);
@@ -52,8 +50,7 @@ int GetTicketStringConvertedToPrtLang(const JobOptions& options, const char* key
   return ConvertUTF8ToEncoding(decoded.c_str(), out, size);
 }
 
-int GetNumberUpTicketString(const JobOptions& options, const char* key, void* destination,
-                            int32_t size) {
+int GetNumberUpTicketString(const JobOptions& options, const char* key, void* destination, int32_t size) {
   char* out = static_cast<char*>(destination);
   std::memset(out, 0, static_cast<size_t>(size));
   const char* value = options.Get(key);

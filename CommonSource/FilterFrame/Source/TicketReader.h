@@ -3,12 +3,11 @@
 // size, reader} rows that GetTicketFromArray walks in order.
 #pragma once
 
-#include "JobOptions.h"
-
 #include <cstdint>
 
-using TicketReaderFunc = int (*)(const JobOptions& options, const char* key, void* destination,
-                                 int32_t size);
+#include "JobOptions.h"
+
+using TicketReaderFunc = int (*)(const JobOptions& options, const char* key, void* destination, int32_t size);
 
 struct TicketDataRow {
   const char* key;
@@ -24,11 +23,9 @@ int GetTicketFloat(const JobOptions& options, const char* key, void* destination
 // Text: the value in ISO Latin 1; empty when absent, unconvertible or too long.
 int GetTicketString(const JobOptions& options, const char* key, void* destination, int32_t size);
 // Text as above, decoded first when it is byte-string encoded ("/97/98").
-int GetTicketStringConvertedToPrtLang(const JobOptions& options, const char* key,
-                                      void* destination, int32_t size);
+int GetTicketStringConvertedToPrtLang(const JobOptions& options, const char* key, void* destination, int32_t size);
 // N-up text: "N" followed by the value; "1" when absent.
-int GetNumberUpTicketString(const JobOptions& options, const char* key, void* destination,
-                            int32_t size);
+int GetNumberUpTicketString(const JobOptions& options, const char* key, void* destination, int32_t size);
 // Presence flag: 0 when the key is present, 1 when absent.
 int CheckTicketKey(const JobOptions& options, const char* key, void* destination, int32_t size);
 

@@ -57,8 +57,7 @@ void WriteProcset() {
 }
 
 void DrawText(int code) {
-  Out().Write(code == kEndPage ? "pgsave restore /pgsave save store gsave\n"
-                               : "pm restore /pm save store gsave\n");
+  Out().Write(code == kEndPage ? "pgsave restore /pgsave save store gsave\n" : "pm restore /pm save store gsave\n");
   const float d = static_cast<float>(W.Density) / 100.0f;
   const float r = 1 - (1 - W.ColorR) * d, g = 1 - (1 - W.ColorG) * d, b = 1 - (1 - W.ColorB) * d;
   Out().Printf("%.2f%c%.2f%c%.2f setrgbcolor\n", r, ' ', g, ' ', b);
@@ -124,8 +123,7 @@ void DrawImage(int code, int pageCounter) {
     double adjusted = PH;
     if (n == 2) adjusted = (PW * PW / PH) * 2;
     if (n == 6) adjusted = (PW * PW * 3 / PH) * 0.5;
-    GetLogicalPageOffset(&X, &Y, TruncateToInt(adjusted), W.PaperWidth, n, direction,
-                         pageCounter);
+    GetLogicalPageOffset(&X, &Y, TruncateToInt(adjusted), W.PaperWidth, n, direction, pageCounter);
     Y = TruncateToInt((PH - adjusted) * 0.5 + Y);
   }
 
@@ -231,9 +229,7 @@ const TicketDataRow WatermarkticketData[] = {
 
 static_assert(std::size(WatermarkticketData) == WatermarkticketDataNum);
 
-int WatermarkGetTicketFromPDE(char* const* arguments) {
-  return GetTicketFromArray(arguments, WatermarkticketData);
-}
+int WatermarkGetTicketFromPDE(char* const* arguments) { return GetTicketFromArray(arguments, WatermarkticketData); }
 
 void WatermarkResetWriter() { state = WriterState{}; }
 

@@ -50,8 +50,8 @@ void GetPageCentre(double* cx, double* cy) {
   }
 }
 
-void GetWatermarkPostion(double width, double height, double hOffset, double vOffset, double* x,
-                         double* y, int imageMode) {
+void GetWatermarkPostion(double width, double height, double hOffset, double vOffset, double* x, double* y,
+                         int imageMode) {
   double cx, cy;
   GetPageCentre(&cx, &cy);
 
@@ -92,8 +92,7 @@ void GetWatermarkPostion(double width, double height, double hOffset, double vOf
   }
 }
 
-void GetLogicalPageOffset(int* x, int* y, int pageHeight, int pageWidth, int n, int direction,
-                          int pageCounter) {
+void GetLogicalPageOffset(int* x, int* y, int pageHeight, int pageWidth, int n, int direction, int pageCounter) {
   *x = 0;
   *y = 0;
   const int orientation = W.Orientation;
@@ -167,17 +166,15 @@ void GetLogicalPageOffset(int* x, int* y, int pageHeight, int pageWidth, int n, 
   *y = TruncateToInt(static_cast<double>(Y));
 }
 
-void GetTranslateValue(int imageWidth, int imageHeight, double scale, int* rotation, double* tx,
-                       double* ty, int logicalX, int logicalY, int orientation, int n) {
+void GetTranslateValue(int imageWidth, int imageHeight, double scale, int* rotation, double* tx, double* ty,
+                       int logicalX, int logicalY, int orientation, int n) {
   const double q = RootOf(n);
   const double E = scale * imageHeight / q;
   const bool square = IsSquareNUp(n);
   const bool oblong = IsOblongNUp(n);
 
   if (n == 0 || square) {
-    *rotation = orientation == kOrientationLandscape          ? 270
-                : orientation == kOrientationReverseLandscape ? 90
-                                                              : 0;
+    *rotation = orientation == kOrientationLandscape ? 270 : orientation == kOrientationReverseLandscape ? 90 : 0;
   } else if (oblong) {
     *rotation = Upright(orientation)                          ? 270
                 : orientation == kOrientationLandscape        ? 0

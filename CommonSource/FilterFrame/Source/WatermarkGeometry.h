@@ -20,9 +20,9 @@ enum WatermarkOrientation : int32_t {
 // The order in which an N-up layout fills its cells, as the layout direction
 // setting gives it. Any other value fills rows left to right, from the top.
 enum LayoutDirection : int {
-  kLayoutRowsRightToLeft = 3,       // rows from the top, each right to left
-  kLayoutColumnsLeftToRight = 5,    // columns from the left, each top to bottom
-  kLayoutColumnsRightToLeft = 6,    // columns from the right, each top to bottom
+  kLayoutRowsRightToLeft = 3,     // rows from the top, each right to left
+  kLayoutColumnsLeftToRight = 5,  // columns from the left, each top to bottom
+  kLayoutColumnsRightToLeft = 6,  // columns from the right, each top to bottom
 };
 
 // What GetWatermarkPostion answers.
@@ -41,16 +41,15 @@ void GetPageCentre(double* cx, double* cy);
 // kTextStartPoint: where the text starts so that its rotated box of
 // `width` x `height` is centred on the page, plus the offsets.
 // kImageBoxOrigin: the origin of the image box for the N-up layout.
-void GetWatermarkPostion(double width, double height, double hOffset, double vOffset, double* x,
-                         double* y, int imageMode);
+void GetWatermarkPostion(double width, double height, double hOffset, double vOffset, double* x, double* y,
+                         int imageMode);
 
 // The origin of the logical page the page counter points at.
-void GetLogicalPageOffset(int* x, int* y, int pageHeight, int pageWidth, int n, int direction,
-                          int pageCounter);
+void GetLogicalPageOffset(int* x, int* y, int pageHeight, int pageWidth, int n, int direction, int pageCounter);
 
 // The image's rotation and translation for its logical page origin.
-void GetTranslateValue(int imageWidth, int imageHeight, double scale, int* rotation, double* tx,
-                       double* ty, int logicalX, int logicalY, int orientation, int n);
+void GetTranslateValue(int imageWidth, int imageHeight, double scale, int* rotation, double* tx, double* ty,
+                       int logicalX, int logicalY, int orientation, int n);
 
 // The N-up layout classes the placement distinguishes.
 bool IsSquareNUp(int n);

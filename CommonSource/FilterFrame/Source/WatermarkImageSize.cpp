@@ -66,9 +66,7 @@ std::optional<ImageSize> Bmp(const Bytes& file) {
   return Size(magnitude(*width), magnitude(*height));
 }
 
-bool IsPnmSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
+bool IsPnmSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 // PNM: "P1" to "P6", then width and height as decimal text, with blanks
 // and "#" comments between. (P7 files have no such header: refused.)
@@ -128,9 +126,7 @@ constexpr uint32_t kTiffShort = 3;
 constexpr uint32_t kTiffLong = 4;
 
 std::optional<ImageSize> Tiff(const Bytes& file, bool bigEndian) {
-  auto number = [&](uint64_t offset, int size) {
-    return bigEndian ? file.Be(offset, size) : file.Le(offset, size);
-  };
+  auto number = [&](uint64_t offset, int size) { return bigEndian ? file.Be(offset, size) : file.Le(offset, size); };
   auto directory = number(4, 4);
   if (!directory) return std::nullopt;
   auto count = number(*directory, 2);
@@ -142,8 +138,10 @@ std::optional<ImageSize> Tiff(const Bytes& file, bool bigEndian) {
     if (!tag || !type) return std::nullopt;
     if (*tag != kTiffImageWidth && *tag != kTiffImageLength) continue;
     std::optional<uint32_t> value;
-    if (*type == kTiffShort) value = number(entry + 8, 2);
-    else if (*type == kTiffLong) value = number(entry + 8, 4);
+    if (*type == kTiffShort)
+      value = number(entry + 8, 2);
+    else if (*type == kTiffLong)
+      value = number(entry + 8, 4);
     (*tag == kTiffImageWidth ? width : height) = value;
   }
   return Size(width, height);
@@ -156,8 +154,7 @@ std::optional<ImageSize> DeclaredImageSize(int fd) {
   unsigned char h[16] = {};  // a shorter file leaves zeros, which no format begins with
   if (::pread(fd, h, sizeof h, 0) < 4) return std::nullopt;
   char photoCd[7] = {};
-  const bool isPhotoCd =
-      file.Read(2048, photoCd, sizeof photoCd) && std::memcmp(photoCd, "PCD_IPI", 7) == 0;
+  const bool isPhotoCd = file.Read(2048, photoCd, sizeof photoCd) && std::memcmp(photoCd, "PCD_IPI", 7) == 0;
 
   if (std::memcmp(h, "GIF87a", 6) == 0 || std::memcmp(h, "GIF89a", 6) == 0) return Gif(file);
   if (std::memcmp(h, "BM", 2) == 0) return Bmp(file);

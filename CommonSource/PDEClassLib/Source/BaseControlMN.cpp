@@ -183,7 +183,7 @@ bool BaseControlMN::GetValueFromPreference() {
   }
   if (!text) {
     text = platform::CFPreferencesCopyValue(*key, kCFPreferencesAnyApplication, userNameinPreference,
-                                           kCFPreferencesCurrentHost);
+                                            kCFPreferencesCurrentHost);
   }
   // The text must fit the 255-byte buffer with its NUL.
   bool converted = false;
@@ -196,8 +196,8 @@ bool BaseControlMN::GetValueFromPreference() {
 
 bool BaseControlMN::StoreTicketText(platform::PrintSettings* settings, const std::string& text, bool withParam) {
   const std::string& value = IsOutputNullToTicket() ? std::string() : text;
-  return SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, ctrlDataAccessInfoPtr->ticketKey,
-                                                withParam) == 0;
+  return SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, ctrlDataAccessInfoPtr->ticketKey, withParam) ==
+         0;
 }
 
 bool BaseControlMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam) {
@@ -223,20 +223,18 @@ bool BaseControlMN::SetValueToTicketWithQSPEnc(platform::PrintSettings* settings
   std::uint32_t key = 0;
   const platform::Bundle* bundle = ctrlParentPanelPtr ? ctrlParentPanelPtr->GetPDEBundleRef() : nullptr;
   std::string protectedText;
-  const bool encoded = GetQSPKeyFromBundle(bundle, &key) == 0 &&
-                       EncodeQSPTicketValue(password, key, &protectedText) == 0;
+  const bool encoded =
+      GetQSPKeyFromBundle(bundle, &key) == 0 && EncodeQSPTicketValue(password, key, &protectedText) == 0;
   platform::WipeSecret(password);
   if (!encoded) return false;
   return StoreTicketText(settings, protectedText, withParam);
 }
 
-bool BaseControlMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam,
-                                     const ViewArray* encryptArray) {
+bool BaseControlMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray) {
   bool scramble = false;
   if (encryptArray && ControlPtr) {
-    scramble = std::any_of(encryptArray->begin(), encryptArray->end(), [&](const platform::View* view) {
-      return view && view->tag() == ControlPtr->tag();
-    });
+    scramble = std::any_of(encryptArray->begin(), encryptArray->end(),
+                           [&](const platform::View* view) { return view && view->tag() == ControlPtr->tag(); });
   }
   return scramble ? SetValueToTicketWithQSPEnc(settings, withParam) : SetValueToTicket(settings, withParam);
 }

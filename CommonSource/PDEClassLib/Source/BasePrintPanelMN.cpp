@@ -272,8 +272,7 @@ int BasePrintPanelMN::SetValueToTicket(platform::PrintSettings* settings, bool w
       c.SetValueToTicket(settings, withParam);
     }
   });
-  ForEachWindowUntilNonZero(
-      [&](BasePrintPanelMN& w) { return w.SetValueToTicket(settings, withParam, encryptArray); });
+  ForEachWindowUntilNonZero([&](BasePrintPanelMN& w) { return w.SetValueToTicket(settings, withParam, encryptArray); });
   return 0;
 }
 

@@ -183,8 +183,8 @@ std::istream& operator>>(std::istream& stream, CQuickXPPD& cache) {
     // line, and the section ends there.
     if (!cut(&key) || !cut(&group) || !cut(&option) || !cut(&choice)) break;
     if (key.empty()) continue;
-    cache.m_xppd->insert(key, x_constraints{ParseRecordNumber(group), ParseRecordNumber(option),
-                                            ParseRecordNumber(choice)});
+    cache.m_xppd->insert(key,
+                         x_constraints{ParseRecordNumber(group), ParseRecordNumber(option), ParseRecordNumber(choice)});
   }
   return stream;
 }

@@ -64,7 +64,9 @@ const void* CheckBoxMN::GetDefaultDataBlk() const {
   return checkboxctrlIniDataPtr ? &checkboxctrlIniDataPtr->defaultData : nullptr;
 }
 std::uint32_t CheckBoxMN::GetDefaultDataSize() const { return checkboxctrlIniDataPtr ? kIntBlockSize : 0; }
-const void* CheckBoxMN::GetIniDataBlk() const { return checkboxctrlIniDataPtr ? &checkboxctrlIniDataPtr->iniData : nullptr; }
+const void* CheckBoxMN::GetIniDataBlk() const {
+  return checkboxctrlIniDataPtr ? &checkboxctrlIniDataPtr->iniData : nullptr;
+}
 std::uint32_t CheckBoxMN::GetIniDataSize() const { return checkboxctrlIniDataPtr ? kIntBlockSize : 0; }
 
 int CheckBoxMN::DoControlUpdateConstrain() {

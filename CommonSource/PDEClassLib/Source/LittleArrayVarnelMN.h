@@ -13,8 +13,9 @@ class LittleArrayVarnelMN : public IntegerControlMN {
  public:
   // Creates the control on the view with its tables and summary title; the
   // last value starts at the IniData default.
-  void LittleArrayControl(platform::Control* view, const LittleArrayIniData* IniData, const CtrlConstrainInfo* Constrain,
-                          const CtrlAccessInfo* AccessInfo, std::string_view usernamein, const char* titleStr);
+  void LittleArrayControl(platform::Control* view, const LittleArrayIniData* IniData,
+                          const CtrlConstrainInfo* Constrain, const CtrlAccessInfo* AccessInfo,
+                          std::string_view usernamein, const char* titleStr);
 
   // The base's, the range, zeroed 4-byte blocks.
   bool InitializeCtrl(const platform::Bundle* bundle, ppd_file_t* ppd) override;

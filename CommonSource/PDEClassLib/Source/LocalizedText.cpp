@@ -13,8 +13,7 @@ std::optional<std::string> LocalizedText(const platform::Bundle* bundle, const c
   return bundle->localizedStringForKey(key, kNoTranslation, table ? *table : std::string());
 }
 
-int RunLocalizedAlert(const platform::Bundle* bundle, const char* messageKey,
-                      const std::optional<std::string>& table) {
+int RunLocalizedAlert(const platform::Bundle* bundle, const char* messageKey, const std::optional<std::string>& table) {
   if (!bundle || !messageKey) return 0;
   platform::Alert alert;
   // The icon's name is fixed; only the bundle's own folder is read.

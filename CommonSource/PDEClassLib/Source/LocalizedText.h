@@ -24,7 +24,6 @@ std::optional<std::string> LocalizedText(const platform::Bundle* bundle, const c
 // Runs the warning alert with the bundle's AlertIcon.png, an empty message,
 // the key's text as informative text and one "Alert OK Btn" button; answers
 // the alert's response, or 0 without bundle or key (nothing shown).
-int RunLocalizedAlert(const platform::Bundle* bundle, const char* messageKey,
-                      const std::optional<std::string>& table);
+int RunLocalizedAlert(const platform::Bundle* bundle, const char* messageKey, const std::optional<std::string>& table);
 
 }  // namespace pde::QRK_PDE_NAMESPACE

@@ -9,26 +9,26 @@
 #define QRK_PDE_COPY 2
 #endif
 
-#include "BaseControlMN.h"
 #include "BaseButtonMN.h"
+#include "BaseControlMN.h"
+#include "BasePrintPanelMN.h"
+#include "CQuickXPPD.h"
 #include "CheckBoxMN.h"
+#include "ControlTables.h"
 #include "GroupBoxControlMN.h"
 #include "InstallableControlMN.h"
+#include "LocalizedText.h"
 #include "PDEChoiceMN.h"
+#include "PPDCtrlLayout.h"
 #include "PopupControlMN.h"
 #include "PopupWinInPanelMN.h"
 #include "RadioButtonMN.h"
 #include "RadioGroupMN.h"
+#include "RememberedPassword.h"
 #include "StaticTextEditControlMN.h"
 #include "TextEditCtrlMN.h"
 #include "TextEditFormatterMN.h"
 #include "VersionStringSTextMN.h"
-#include "LocalizedText.h"
-#include "RememberedPassword.h"
-#include "PPDCtrlLayout.h"
-#include "BasePrintPanelMN.h"
-#include "CQuickXPPD.h"
-#include "ControlTables.h"
 #include "XPPD.h"
 #include "XppdMultimap.h"
 
@@ -51,29 +51,29 @@ using CQuickXPPDAccount = pde::account::CQuickXPPD;
 using XppdMultimapAccount = pde::account::XppdMultimap;
 
 // Free functions and plain types keep their names.
-using pde::account::kNoTranslation;
-using pde::account::kStringTooLong;
-using pde::account::LocalizedText;
-using pde::account::RunLocalizedAlert;
-using pde::account::kPasswordNotRememberedMessageKey;
-using pde::account::LookupRememberedPassword;
-using pde::account::StoreRememberedPassword;
-using pde::account::TellPasswordNotRemembered;
-using pde::account::kInstallableConstrained;
-using pde::account::PreferenceBuffer;
-using pde::account::TicketBuffer;
-using pde::account::ViewArray;
 using pde::account::GetUIListFromPPD;
 using pde::account::GetXPPD;
 using pde::account::InitializeValueFromPPD;
 using pde::account::IsPPDChoiceConflicted;
 using pde::account::kConflictFalse;
 using pde::account::kConflictTrue;
-using pde::account::kQWCDFFileKey;
+using pde::account::kInstallableConstrained;
+using pde::account::kNoTranslation;
+using pde::account::kPasswordNotRememberedMessageKey;
 using pde::account::kPrintFeaturePDEBaseName;
+using pde::account::kQWCDFFileKey;
+using pde::account::kStringTooLong;
+using pde::account::LocalizedText;
+using pde::account::LookupRememberedPassword;
 using pde::account::PPDChoiceEntry;
 using pde::account::PPDChoiceList;
+using pde::account::PreferenceBuffer;
 using pde::account::qwHash;
+using pde::account::RunLocalizedAlert;
+using pde::account::StoreRememberedPassword;
+using pde::account::TellPasswordNotRemembered;
+using pde::account::TicketBuffer;
+using pde::account::ViewArray;
 using pde::account::x_constraints;
 using pde::account::x_PDEConstr;
 using pde::account::xConst2Hash_O1C1O2;

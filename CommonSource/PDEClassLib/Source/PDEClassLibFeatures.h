@@ -9,14 +9,19 @@
 #define QRK_PDE_COPY 1
 #endif
 
-#include "BaseControlMN.h"
 #include "BaseButtonMN.h"
+#include "BaseControlMN.h"
+#include "BasePrintPanelMN.h"
+#include "CQuickXPPD.h"
 #include "CheckBoxMN.h"
+#include "ControlTables.h"
 #include "GroupBoxControlMN.h"
 #include "LittleArrayVarnelMN.h"
+#include "LocalizedText.h"
 #include "PDEChoiceMN.h"
 #include "PPDCheckBoxExtMN.h"
 #include "PPDCheckBoxMN.h"
+#include "PPDCtrlLayout.h"
 #include "PPDPopupControlExtMN.h"
 #include "PPDPopupControlMN.h"
 #include "PPDStaticTextCtrlExtMN.h"
@@ -24,15 +29,10 @@
 #include "PopupWinInPanelMN.h"
 #include "RadioButtonMN.h"
 #include "RadioGroupMN.h"
+#include "RememberedPassword.h"
 #include "StaticTextEditControlMN.h"
 #include "TextEditCtrlMN.h"
 #include "TextEditFormatterMN.h"
-#include "LocalizedText.h"
-#include "RememberedPassword.h"
-#include "PPDCtrlLayout.h"
-#include "BasePrintPanelMN.h"
-#include "CQuickXPPD.h"
-#include "ControlTables.h"
 #include "XPPD.h"
 #include "XppdMultimap.h"
 
@@ -59,28 +59,28 @@ using CQuickXPPDFeatures = pde::features::CQuickXPPD;
 using XppdMultimapFeatures = pde::features::XppdMultimap;
 
 // Free functions and plain types keep their names.
-using pde::features::kNoTranslation;
-using pde::features::kStringTooLong;
-using pde::features::LocalizedText;
-using pde::features::RunLocalizedAlert;
-using pde::features::kPasswordNotRememberedMessageKey;
-using pde::features::LookupRememberedPassword;
-using pde::features::StoreRememberedPassword;
-using pde::features::TellPasswordNotRemembered;
-using pde::features::PreferenceBuffer;
-using pde::features::TicketBuffer;
-using pde::features::ViewArray;
 using pde::features::GetUIListFromPPD;
 using pde::features::GetXPPD;
 using pde::features::InitializeValueFromPPD;
 using pde::features::IsPPDChoiceConflicted;
 using pde::features::kConflictFalse;
 using pde::features::kConflictTrue;
-using pde::features::kQWCDFFileKey;
+using pde::features::kNoTranslation;
+using pde::features::kPasswordNotRememberedMessageKey;
 using pde::features::kPrintFeaturePDEBaseName;
+using pde::features::kQWCDFFileKey;
+using pde::features::kStringTooLong;
+using pde::features::LocalizedText;
+using pde::features::LookupRememberedPassword;
 using pde::features::PPDChoiceEntry;
 using pde::features::PPDChoiceList;
+using pde::features::PreferenceBuffer;
 using pde::features::qwHash;
+using pde::features::RunLocalizedAlert;
+using pde::features::StoreRememberedPassword;
+using pde::features::TellPasswordNotRemembered;
+using pde::features::TicketBuffer;
+using pde::features::ViewArray;
 using pde::features::x_constraints;
 using pde::features::x_PDEConstr;
 using pde::features::xConst2Hash_O1C1O2;

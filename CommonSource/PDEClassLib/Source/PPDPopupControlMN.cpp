@@ -178,7 +178,8 @@ bool PPDPopupControlMN::GetValueToPreset() {
 bool PPDPopupControlMN::ConvertFromPresetIndex(std::int32_t index) {
   const std::int64_t value = static_cast<std::int64_t>(index) + 1;
   const std::size_t count = ctrlPPDInfoArrayRef ? ctrlPPDInfoArrayRef->size() : 0;
-  if (value >= 1 && static_cast<std::size_t>(value) <= count) ctrlDataBlkPtr.setIntValue(static_cast<std::int32_t>(value));
+  if (value >= 1 && static_cast<std::size_t>(value) <= count)
+    ctrlDataBlkPtr.setIntValue(static_cast<std::int32_t>(value));
   return true;
 }
 

@@ -10,8 +10,8 @@ namespace pde::QRK_PDE_NAMESPACE {
 
 void PPDStaticTextCtrlExtMN::CreateControl(platform::Control* view, const char* ppdKey, const TextEditIniData* IniData,
                                            const CtrlConstrainInfo* ConstrainArray, const CtrlAccessInfo* AccessInfo,
-                                           const char* usernamein, std::int32_t controlLength,
-                                           std::int32_t withIndex, std::int32_t inGroup, platform::View* parentGroup,
+                                           const char* usernamein, std::int32_t controlLength, std::int32_t withIndex,
+                                           std::int32_t inGroup, platform::View* parentGroup,
                                            const PPDCtrlPositionData* positionInfo) {
   StaticTextEditControlMN::CreateControl(nullptr, IniData, ConstrainArray, AccessInfo, usernamein, nullptr, nullptr);
   kPPDMainKey.fill('\0');
@@ -20,8 +20,8 @@ void PPDStaticTextCtrlExtMN::CreateControl(platform::Control* view, const char* 
   ctrlInWhichGroup = inGroup;
   parentGroupBox = parentGroup;
   ppdCtrlPositionDataPtr = positionInfo;
-  TitleCtrlBounds = {positionInfo ? static_cast<double>(positionInfo->leftX) : 0, 0,
-                     static_cast<double>(controlLength), kPPDCtrlRowHeight};
+  TitleCtrlBounds = {positionInfo ? static_cast<double>(positionInfo->leftX) : 0, 0, static_cast<double>(controlLength),
+                     kPPDCtrlRowHeight};
   GetControlPosition();
 
   textCtrlPtr = std::make_unique<platform::TextField>(TitleCtrlBounds);

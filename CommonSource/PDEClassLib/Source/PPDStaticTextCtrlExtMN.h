@@ -17,9 +17,9 @@ class PPDStaticTextCtrlExtMN : public StaticTextEditControlMN {
   // text view like the template view (editable flag and colour), with the
   // frame of its row: left x, the given length, 25 high.
   void CreateControl(platform::Control* view, const char* ppdKey, const TextEditIniData* IniData,
-                     const CtrlConstrainInfo* ConstrainArray, const CtrlAccessInfo* AccessInfo,
-                     const char* usernamein, std::int32_t controlLength, std::int32_t withIndex,
-                     std::int32_t inGroup, platform::View* parentGroup, const PPDCtrlPositionData* positionInfo);
+                     const CtrlConstrainInfo* ConstrainArray, const CtrlAccessInfo* AccessInfo, const char* usernamein,
+                     std::int32_t controlLength, std::int32_t withIndex, std::int32_t inGroup,
+                     platform::View* parentGroup, const PPDCtrlPositionData* positionInfo);
   using StaticTextEditControlMN::CreateControl;
 
   // The option's title and ":" becomes the text; the text view becomes the

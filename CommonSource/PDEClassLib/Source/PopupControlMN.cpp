@@ -87,7 +87,9 @@ const void* PopupControlMN::GetDefaultDataBlk() const {
   return listctrlIniDataPtr ? &listctrlIniDataPtr->defaultData : nullptr;
 }
 std::uint32_t PopupControlMN::GetDefaultDataSize() const { return listctrlIniDataPtr ? kIntBlockSize : 0; }
-const void* PopupControlMN::GetIniDataBlk() const { return listctrlIniDataPtr ? &listctrlIniDataPtr->iniData : nullptr; }
+const void* PopupControlMN::GetIniDataBlk() const {
+  return listctrlIniDataPtr ? &listctrlIniDataPtr->iniData : nullptr;
+}
 std::uint32_t PopupControlMN::GetIniDataSize() const { return listctrlIniDataPtr ? kIntBlockSize : 0; }
 
 int PopupControlMN::GetCurrentControlArrayNumber() {

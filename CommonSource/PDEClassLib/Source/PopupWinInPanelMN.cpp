@@ -64,4 +64,3 @@ const std::string* PopupWinInPanelMN::GetCurrentPrinterString() const {
 }
 
 }  // namespace pde::QRK_PDE_NAMESPACE
-

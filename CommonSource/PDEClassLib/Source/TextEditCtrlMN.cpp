@@ -5,8 +5,8 @@
 
 #include "BasePrintPanelMN.h"
 #include "LocalizedText.h"
-#include "RawBlock.h"
 #include "PlugInTextFunctions.h"
+#include "RawBlock.h"
 #include "TextEditFormatterMN.h"
 #include "Toolkit/TextField.h"
 #include "Utf.h"
@@ -115,9 +115,8 @@ const void* TextEditCtrlMN::GetDefaultDataBlk() const {
 
 std::uint32_t TextEditCtrlMN::GetDefaultDataSize() const {
   // The table's text may fill its array without a NUL; the block keeps 255.
-  return textEditIniDataPtr
-             ? static_cast<std::uint32_t>(strnlen(textEditIniDataPtr->defaultData, kTextBlockSize - 1))
-             : 0;
+  return textEditIniDataPtr ? static_cast<std::uint32_t>(strnlen(textEditIniDataPtr->defaultData, kTextBlockSize - 1))
+                            : 0;
 }
 
 bool TextEditCtrlMN::ConvertToTickectData(TicketBuffer& buffer) {
@@ -144,7 +143,8 @@ bool TextEditCtrlMN::ConvertFromPreferenceString(const char* text) {
 
 int TextEditCtrlMN::CheckValue() const {
   if (!textEditIniDataPtr) return 0;
-  if (ctrlDataSize != 0 && (ctrlDataSize < textEditIniDataPtr->minLength || ctrlDataSize > textEditIniDataPtr->maxLength)) {
+  if (ctrlDataSize != 0 &&
+      (ctrlDataSize < textEditIniDataPtr->minLength || ctrlDataSize > textEditIniDataPtr->maxLength)) {
     return 1;
   }
   if (!textEditFilterDataPtr || ctrlDataSize == 0) return 0;

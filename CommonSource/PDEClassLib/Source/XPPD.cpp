@@ -58,9 +58,8 @@ std::optional<x_constraints> FindNamedTrigger(const ppd_file_t* ppd, const char*
 void InsertListedChoicesOfFirstOption(const ppd_file_t* ppd, XppdMultimap* xppd, const char* option2,
                                       x_constraints trigger) {
   ForEachMatchingOption(ppd, option2, [&](ppd_option_t& option, std::uint16_t, std::uint16_t) {
-    ForEachEnumeratedChoice(option, [&](std::uint16_t c) {
-      xppd->insert(MakeKey(option.keyword, option.choices[c].choice), trigger);
-    });
+    ForEachEnumeratedChoice(
+        option, [&](std::uint16_t c) { xppd->insert(MakeKey(option.keyword, option.choices[c].choice), trigger); });
     return false;
   });
 }

@@ -29,7 +29,8 @@ struct x_constraints {
 // 64-bit unsigned arithmetic.
 constexpr std::uint64_t qwHash(std::string_view key) {
   std::uint64_t h = 0;
-  for (char byte : key) h = 5 * h + static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int8_t>(byte)));
+  for (char byte : key)
+    h = 5 * h + static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int8_t>(byte)));
   return h;
 }
 

@@ -19,8 +19,7 @@ bool CGetHostAddress::getHostAddress(const char* name, char* out, int size) {
   return ::getHostAddress(name, out, size);
 }
 
-void CGetHostAddress::GetClientIPAddressForName(const char* localName, char* hostName,
-                                                char* addressText) {
+void CGetHostAddress::GetClientIPAddressForName(const char* localName, char* hostName, char* addressText) {
   ::GetClientIPAddressForName(localName, hostName, addressText);
 }
 

@@ -8,7 +8,7 @@
 
 class CGetHostAddress {
  public:
-  static constexpr int kHostNameSize = 65;     // the first 64 bytes of the name
+  static constexpr int kHostNameSize = 65;  // the first 64 bytes of the name
   static constexpr int kAddressTextSize = 40;
   static constexpr int kNumericHostSize = 46;
 

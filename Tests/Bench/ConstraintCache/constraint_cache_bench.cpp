@@ -92,9 +92,7 @@ struct Fixture {
       ppdMarkOption(ppd, keywords[o].c_str(), ChoiceName(choice(random)).c_str());
     }
   }
-  ~Fixture() {
-    ppdClose(ppd);
-  }
+  ~Fixture() { ppdClose(ppd); }
 };
 
 Fixture& Shared() {
@@ -198,9 +196,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::AddCustomContext(
-      "question", "is the choice in conflict with the marked choices of other options; the cache reads a "
-                  "constraint from its second option only, libcups from both, so every constraint is listed "
-                  "both ways");
+      "question",
+      "is the choice in conflict with the marked choices of other options; the cache reads a "
+      "constraint from its second option only, libcups from both, so every constraint is listed "
+      "both ways");
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

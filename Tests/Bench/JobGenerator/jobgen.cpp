@@ -61,9 +61,9 @@ int main(int argc, char** argv) {
       }
     } else {
       for (int line = 0; line < 50; ++line) {
-        Put(out, "72 " + std::to_string(720 - line * 13) + " moveto (Line " +
-                     std::to_string(line) + " of page " + std::to_string(page) +
-                     " in the benchmark job) show",
+        Put(out,
+            "72 " + std::to_string(720 - line * 13) + " moveto (Line " + std::to_string(line) + " of page " +
+                std::to_string(page) + " in the benchmark job) show",
             end);
       }
     }

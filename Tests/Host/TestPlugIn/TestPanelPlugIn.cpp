@@ -24,9 +24,9 @@
 #include "Toolkit/Alert.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/Button.h"
-#include "Toolkit/Window.h"
 #include "Toolkit/PopUpButton.h"
 #include "Toolkit/TextField.h"
+#include "Toolkit/Window.h"
 
 namespace {
 
@@ -158,22 +158,22 @@ class TestPanel : public platform::PDEPanel {
       std::string text = sender->stringValue();
       // A key the host locked keeps its value; the tests read back what was kept.
       (void)platform::PMPrintSettingsSetValue(host_->printSettings(), bundle_->bundleIdentifier() + ".text", &text,
-                                        false);
+                                              false);
     });
   }
 
   void Set(const std::string& name, std::string value) {
     // A key the host locked keeps its value; the tests read back what was kept.
     (void)platform::PMPrintSettingsSetValue(host_->printSettings(), bundle_->bundleIdentifier() + "." + name, &value,
-                                      false);
+                                            false);
   }
 
   // A flag in the print settings, or for the print command's tests in the
   // environment variable QRK_TEST_PANEL_FLAGS ("<bundle id>.<flag>" words).
   bool Has(const std::string& flag) {
     const char* flags = std::getenv("QRK_TEST_PANEL_FLAGS");
-    if (flags && std::string(" ") .append(flags).append(" ").find(" " + bundle_->bundleIdentifier() + "." + flag + " ") !=
-                     std::string::npos) {
+    if (flags && std::string(" ").append(flags).append(" ").find(" " + bundle_->bundleIdentifier() + "." + flag +
+                                                                 " ") != std::string::npos) {
       return true;
     }
     std::string value;
