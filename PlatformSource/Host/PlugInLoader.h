@@ -17,7 +17,7 @@ class Bundle;
 
 struct LoadedPlugIn {
   Bundle* bundle = nullptr;  // kept by the process-wide bundle registry
-  void* library = nullptr;   // dlopen handle; never closed (see PlugInLoader.cc)
+  void* library = nullptr;   // dlopen handle; never closed (see PlugInLoader.cpp)
   std::string principalClass;
   std::unique_ptr<PDEPlugIn> entry;
 };

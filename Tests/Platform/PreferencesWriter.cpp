@@ -81,6 +81,6 @@ int main(int argc, char** argv) {
                  lookup == CredentialStatus::Ok ? found.c_str() : "not-found");
     return 0;
   }
-  std::fprintf(stderr, "usage: see the comment at the top of PreferencesWriter.cc\n");
+  std::fprintf(stderr, "usage: see the comment at the top of PreferencesWriter.cpp\n");
   return 2;
 }
