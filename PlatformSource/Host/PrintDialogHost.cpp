@@ -102,14 +102,18 @@ std::size_t PrintDialogHost::createPanels() {
   return panels_.size();
 }
 
+// The panel's view and name, asked for once, the first time either is needed.
+void PrintDialogHost::loadView(PanelEntry& entry) {
+  if (entry.viewLoaded) return;
+  entry.view = entry.panel->panelView();
+  entry.name = entry.panel->panelName();
+  entry.viewLoaded = true;
+}
+
 std::optional<std::size_t> PrintDialogHost::panelNamed(std::string_view name) {
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     PanelEntry& entry = panels_[i];
-    if (!entry.viewLoaded) {
-      entry.view = entry.panel->panelView();
-      entry.name = entry.panel->panelName();
-      entry.viewLoaded = true;
-    }
+    loadView(entry);
     if (entry.name == name) return i;
   }
   return std::nullopt;
@@ -149,11 +153,7 @@ void PrintDialogHost::updatePageFormat() {
 void PrintDialogHost::showPanel(std::size_t index) {
   if (index >= panels_.size()) return;
   PanelEntry& entry = panels_[index];
-  if (!entry.viewLoaded) {
-    entry.view = entry.panel->panelView();
-    entry.name = entry.panel->panelName();
-    entry.viewLoaded = true;
-  }
+  loadView(entry);
   shown_ = index;
   window_.setBorrowedContentView(entry.view);
   window_.setTitle(entry.name);

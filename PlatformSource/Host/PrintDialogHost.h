@@ -147,6 +147,7 @@ class PrintDialogHost {
   std::vector<std::unique_ptr<Callback>> callbacks_;  // one per plug-in
   std::vector<PanelEntry> panels_;
   void updatePageFormat();
+  void loadView(PanelEntry& entry);
 
   std::unique_ptr<PPDDocument> ppd_;
   std::filesystem::path ppdPath_;

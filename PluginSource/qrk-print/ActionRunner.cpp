@@ -182,14 +182,14 @@ bool ActionRunner::perform(const Action& action, platform::Window& window) {
   if (!view) return fail(action, "no control has tag " + std::to_string(action.tag) + " in the " + WindowName(window));
   const std::string what = std::string(KindName(view)) + " (tag " + std::to_string(action.tag) + ")";
   auto refused = [&]() { return fail(action, what + " refused it (disabled, hidden or not accepted)"); };
+  auto wrongKind = [&]() { return fail(action, "tag " + std::to_string(action.tag) + " is " + KindName(view)); };
   switch (action.kind) {
     case ActionKind::Click:
-      if (!dynamic_cast<Button*>(view))
-        return fail(action, "tag " + std::to_string(action.tag) + " is " + KindName(view));
+      if (!dynamic_cast<Button*>(view)) return wrongKind();
       return platform::user::ClickButton(window, action.tag) || refused();
     case ActionKind::Pick: {
       auto* popUp = dynamic_cast<PopUpButton*>(view);
-      if (!popUp) return fail(action, "tag " + std::to_string(action.tag) + " is " + KindName(view));
+      if (!popUp) return wrongKind();
       const int index = action.index ? *action.index : ItemTitled(*popUp, action.text);
       if (index < 0 || index >= popUp->numberOfItems()) return fail(action, what + " has no such item");
       return platform::user::PickMenuItem(window, action.tag, index) || refused();
@@ -198,7 +198,7 @@ bool ActionRunner::perform(const Action& action, platform::Window& window) {
     case ActionKind::Set: {
       auto* field = dynamic_cast<platform::TextField*>(view);
       if (!field || !field->isEditable()) {
-        return fail(action, "tag " + std::to_string(action.tag) + " is " + KindName(view));
+        return wrongKind();
       }
       const bool done = action.kind == ActionKind::Type ? platform::user::TypeText(window, action.tag, action.text)
                                                         : platform::user::ReplaceText(window, action.tag, action.text);
@@ -206,14 +206,14 @@ bool ActionRunner::perform(const Action& action, platform::Window& window) {
     }
     case ActionKind::Step:
       if (!dynamic_cast<platform::Stepper*>(view)) {
-        return fail(action, "tag " + std::to_string(action.tag) + " is " + KindName(view));
+        return wrongKind();
       }
       return platform::user::PressStepperArrow(window, action.tag,
                                                action.up ? platform::StepperArrow::Up : platform::StepperArrow::Down) ||
              refused();
     case ActionKind::Date:
       if (!dynamic_cast<platform::DatePicker*>(view)) {
-        return fail(action, "tag " + std::to_string(action.tag) + " is " + KindName(view));
+        return wrongKind();
       }
       return platform::user::PickDate(window, action.tag, action.date) || refused();
     default:
