@@ -44,6 +44,11 @@ std::string UrlEncode(std::string_view text, bool keepSlash) {
   return out;
 }
 
+HelpPresenter& Presenter() {
+  static HelpPresenter presenter;
+  return presenter;
+}
+
 bool HasDisplay() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -95,6 +100,11 @@ int AHGotoPage(std::string_view bookName, std::string_view path, std::string_vie
 
   std::string url = "file://" + UrlEncode(page.string(), true);
   if (!anchor.empty()) url += "#" + UrlEncode(anchor, false);
+  if (const HelpPresenter& presenter = Presenter()) {
+    bool opened = presenter(url);
+    Visits().push_back({url, opened});
+    return opened ? kHelpNoError : kHelpCannotOpen;
+  }
   bool opened = HasDisplay() && RunOpener(url);
   Visits().push_back({url, opened});
   return HasDisplay() && !opened ? kHelpCannotOpen : kHelpNoError;
@@ -103,5 +113,7 @@ int AHGotoPage(std::string_view bookName, std::string_view path, std::string_vie
 const std::vector<HelpVisit>& HelpVisits() { return Visits(); }
 
 void ClearHelpVisits() { Visits().clear(); }
+
+void SetHelpPresenter(HelpPresenter presenter) { Presenter() = std::move(presenter); }
 
 }  // namespace platform

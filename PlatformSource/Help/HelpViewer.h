@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,12 @@ struct HelpVisit {
   bool opened = false;
 };
 const std::vector<HelpVisit>& HelpVisits();
+
+// A help window of the program's own (a GUI's), used for every page instead
+// of the desktop's opener while set; it answers whether it showed the page.
+// An empty function gives the opener back.
+using HelpPresenter = std::function<bool(const std::string& url)>;
+void SetHelpPresenter(HelpPresenter presenter);
 void ClearHelpVisits();
 
 }  // namespace platform

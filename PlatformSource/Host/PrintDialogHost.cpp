@@ -119,6 +119,12 @@ std::optional<std::size_t> PrintDialogHost::panelNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string PrintDialogHost::panelTitle(std::size_t index) {
+  if (index >= panels_.size()) return {};
+  loadView(panels_[index]);
+  return panels_[index].name;
+}
+
 std::optional<std::size_t> PrintDialogHost::panelShowingPPDKey(std::string_view keyword) const {
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     for (const std::string& key : panels_[i].ppdKeys) {

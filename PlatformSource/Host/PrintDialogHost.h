@@ -86,6 +86,9 @@ class PrintDialogHost {
   // learn the names), or the one that shows the PPD key.
   [[nodiscard]] std::optional<std::size_t> panelNamed(std::string_view name);
   [[nodiscard]] std::optional<std::size_t> panelShowingPPDKey(std::string_view keyword) const;
+  // The name a dialog lists for the panel (its view is loaded to learn it);
+  // empty for an unknown index.
+  std::string panelTitle(std::size_t index);
 
   // The dialog window that shows the current panel's view.
   Window& dialogWindow() { return window_; }

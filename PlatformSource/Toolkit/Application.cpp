@@ -46,6 +46,18 @@ Window* Application::modalWindow() const {
   return nullptr;
 }
 
+bool Application::isInModalSession(const Window* window) const {
+  for (const auto& session : sessions_) {
+    if (session.running && session.window == window) return true;
+  }
+  return false;
+}
+
+void Application::beep() {
+  ++beeps_;
+  if (beepSound_) beepSound_();
+}
+
 void Application::windowWillClose(Window* window) {
   for (auto& session : sessions_) {
     if (session.window == window) {

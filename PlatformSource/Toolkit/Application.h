@@ -45,10 +45,15 @@ class Application {
   void abortModal() { stopModalWithCode(kModalResponseAbort); }
 
   Window* modalWindow() const;
+  // Whether a running session is on the window (at any depth).
+  bool isInModalSession(const Window* window) const;
   int modalDepth() const { return static_cast<int>(sessions_.size()); }
 
   // Beeps and alerts, recorded so that tests can see them.
-  void beep() { ++beeps_; }
+  void beep();
+  // What a beep sounds like: a GUI plays the desktop's beep; headless it is
+  // only counted.
+  void setBeepSound(std::function<void()> sound) { beepSound_ = std::move(sound); }
   int beepCount() const { return beeps_; }
   void recordAlert(AlertRecord record) { alerts_.push_back(std::move(record)); }
   const std::vector<AlertRecord>& alerts() const { return alerts_; }
@@ -67,6 +72,7 @@ class Application {
   ModalHook hook_;
   std::vector<Session> sessions_;
   int beeps_ = 0;
+  std::function<void()> beepSound_;
   std::vector<AlertRecord> alerts_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Toolkit/Lifetime.h"
 #include "Toolkit/Window.h"
 
 namespace platform {
@@ -10,6 +11,7 @@ namespace platform {
 View::View(Rect frame) : frame_(frame) {}
 
 View::~View() {
+  if (const auto& notice = CurrentLifetimeObserver().viewWillBeDestroyed) notice(this);
   if (Window* owner = window()) owner->viewWillDisappear(this);
 }
 

@@ -2,6 +2,7 @@
 #include "Toolkit/Window.h"
 
 #include "Toolkit/Application.h"
+#include "Toolkit/Lifetime.h"
 #include "Toolkit/TextField.h"
 
 namespace platform {
@@ -13,6 +14,7 @@ Window::Window(Rect frame, std::string title) : frame_(frame), title_(std::move(
 }
 
 Window::~Window() {
+  if (const auto& notice = CurrentLifetimeObserver().windowWillBeDestroyed) notice(this);
   Application::shared().windowWillClose(this);
   // The views go without telling a window that is going too.
   content_->window_ = nullptr;
