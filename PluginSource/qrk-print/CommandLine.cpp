@@ -11,10 +11,13 @@ const char kUsage[] =
     "usage: qrk-print [-d PRINTER | --ppd FILE] [-a ACTIONS] [--summary]\n"
     "                 [--options | --output FILE] [--plugins DIR] [-o NAME=VALUE]...\n"
     "                 [-n COPIES] [-t TITLE] [-U USER] [--timings] [FILE]\n"
+    "       qrk-print --gui [-d PRINTER | --ppd FILE] [--summary] [--options | --output FILE]\n"
+    "                 [--plugins DIR] [-o NAME=VALUE]... [-n COPIES] [-t TITLE] [-U USER] [FILE]\n"
     "Opens the print dialog with the driver's panels for the printer (a CUPS queue,\n"
     "the default one when neither -d nor --ppd is given), acts on it as the action\n"
     "script says (-a; one action a line: panel, click, pick, type, set, step, date,\n"
     "ppd, answer, help, print, cancel) and prints FILE (standard input without one).\n"
+    "  --gui       show the dialog on the desktop and let the person choose\n"
     "  --summary   print each panel's summary\n"
     "  --options   print the job's options and send nothing\n"
     "  --output F  write the printer's data to F (no print server needed)\n"
@@ -36,6 +39,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.help = true;
     } else if (arg == "--summary") {
       line.summary = true;
+    } else if (arg == "--gui") {
+      line.gui = true;
     } else if (arg == "--timings") {
       line.timings = true;
     } else if (arg == "--options") {
@@ -86,7 +91,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     *error = "--options and --output exclude each other";
     return std::nullopt;
   }
-  if (line.ppd && !line.optionsOnly && !line.output) {
+  if (line.gui && line.actions) {
+    *error = "--gui takes its actions from the person at the screen: leave out -a";
+    return std::nullopt;
+  }
+  if (line.ppd && !line.gui && !line.optionsOnly && !line.output) {
     *error = "--ppd names no queue to print to: add --output FILE or --options";
     return std::nullopt;
   }

@@ -2,6 +2,8 @@
 //   qrk-print [-d PRINTER | --ppd FILE] [-a ACTIONS] [--summary]
 //             [--options | --output FILE] [--plugins DIR] [-o NAME=VALUE]...
 //             [-n COPIES] [-t TITLE] [-U USER] [--timings] [FILE]
+//   qrk-print --gui [-d PRINTER | --ppd FILE] [--summary] [--options | --output FILE]
+//             [--plugins DIR] [-o NAME=VALUE]... [-n COPIES] [-t TITLE] [-U USER] [FILE]
 #pragma once
 
 #include <filesystem>
@@ -27,6 +29,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> document;
   bool help = false;
   bool timings = false;  // --timings: the time of each step on standard error
+  bool gui = false;      // --gui: a dialog on the desktop instead of a script
 };
 
 // Nothing, with the reason in *error, for arguments that do not fit.

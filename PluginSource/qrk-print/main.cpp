@@ -3,7 +3,6 @@
 // arguments and ActionScript.h for the actions.
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,44 +10,17 @@
 #include "ActionRunner.h"
 #include "ActionScript.h"
 #include "CommandLine.h"
-#include "Host/JobOptions.h"
+#include "ExitStatus.h"
+#include "GuiDialog.h"
 #include "Host/PrintDialogHost.h"
 #include "Host/QueuePPD.h"
-#include "JobOutput.h"
+#include "JobSubmission.h"
 #include "Locations.h"
-#include "Summary.h"
-#include "System/SystemInfo.h"
 #include "Toolkit/Application.h"
 
 namespace {
 
 using namespace qrkprint;
-
-enum ExitStatus { kPrinted = 0, kPrintSystemFailed = 1, kBadInput = 2, kPanelStopped = 3 };
-
-// Times the steps of a run for --timings: each lap is the time since the
-// previous one.
-class StepTimes {
- public:
-  explicit StepTimes(bool enabled) : enabled_(enabled) {}
-  void lap(const char* step) {
-    const auto now = std::chrono::steady_clock::now();
-    if (enabled_) {
-      std::cerr << "qrk-print: timing: " << step << " "
-                << std::chrono::duration<double, std::milli>(now - last_).count() << " ms\n";
-    }
-    last_ = now;
-  }
-
- private:
-  bool enabled_;
-  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
-};
-
-int Fail(int status, const std::string& message) {
-  std::cerr << "qrk-print: " << message << "\n";
-  return status;
-}
 
 std::optional<std::string> ReadActions(const std::string& source, std::string* error) {
   std::stringstream text;
@@ -65,16 +37,6 @@ std::optional<std::string> ReadActions(const std::string& source, std::string* e
   return text.str();
 }
 
-// A printer identifier for a PPD file without a queue: its name, in the
-// characters a queue name may hold.
-std::string PrinterIDForFile(const std::filesystem::path& ppd) {
-  std::string id = ppd.stem().string();
-  for (char& c : id) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
-  }
-  return id.empty() ? "printer" : id;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +48,7 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return kPrinted;
   }
+  if (line->gui) return RunGuiDialog(*line, argc, argv);
   std::vector<Action> actions;
   if (line->actions) {
     auto script = ReadActions(*line->actions, &error);
@@ -147,38 +110,5 @@ int main(int argc, char** argv) {
     return Fail(kPanelStopped, reason);
   }
 
-  // What the panels show, and the job's options.
-  if (line->summary) {
-    std::vector<PanelSummary> summaries;
-    for (std::size_t i = 0; i < host.panels().size(); ++i) {
-      summaries.push_back({host.panels()[i].name, outcome.summaries[i]});
-    }
-    std::cout << FormatSummaries(summaries) << std::flush;
-  }
-  auto options = platform::BuildJobOptions(host.ppd(), host.printSettings(), line->options, &error);
-  if (!options) return Fail(kPrintSystemFailed, error);
-  times.lap("building the options");
-  if (line->optionsOnly) {
-    std::cout << *options << std::endl;
-    return kPrinted;
-  }
-
-  // The job: through the filter into a file, or to the queue.
-  Job job;
-  job.document = line->document;
-  job.title = line->title.value_or(line->document ? line->document->filename().string() : "(stdin)");
-  job.user = line->user.value_or(platform::LoginName());
-  job.copies = line->copies;
-  job.options = *options;
-  if (line->output) {
-    if (WriteJobLocally(job, host.ppdPath(), where, *line->output, &error) != 0) {
-      return Fail(kPrintSystemFailed, error);
-    }
-    times.lap("running the filter");
-    return kPrinted;
-  }
-  const int id = SendJobToQueue(job, *line->printer, &error);
-  if (id <= 0) return Fail(kPrintSystemFailed, error);
-  std::cout << "request id is " << *line->printer << "-" << id << " (1 file(s))" << std::endl;
-  return kPrinted;
+  return SubmitJob(*line, host, outcome, line->printer.value_or(""), where, times);
 }

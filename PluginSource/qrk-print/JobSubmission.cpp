@@ -1,0 +1,69 @@
+// Summaries, options and the job.
+#include "JobSubmission.h"
+
+#include <iostream>
+
+#include "ExitStatus.h"
+#include "Host/JobOptions.h"
+#include "JobOutput.h"
+#include "Summary.h"
+#include "System/SystemInfo.h"
+
+namespace qrkprint {
+
+int Fail(int status, const std::string& message) {
+  std::cerr << "qrk-print: " << message << "\n";
+  return status;
+}
+
+int SubmitJob(const CommandLine& line, platform::PrintDialogHost& host,
+              const platform::PrintDialogHost::Outcome& outcome, const std::string& queue, const Locations& where,
+              StepTimes& times, std::string* failure) {
+  std::string error;
+  auto fail = [failure](int status, const std::string& message) {
+    if (failure) *failure = message;
+    return Fail(status, message);
+  };
+  if (line.summary) {
+    std::vector<PanelSummary> summaries;
+    for (std::size_t i = 0; i < host.panels().size() && i < outcome.summaries.size(); ++i) {
+      summaries.push_back({host.panels()[i].name, outcome.summaries[i]});
+    }
+    std::cout << FormatSummaries(summaries) << std::flush;
+  }
+  auto options = platform::BuildJobOptions(host.ppd(), host.printSettings(), line.options, &error);
+  if (!options) return fail(kPrintSystemFailed, error);
+  times.lap("building the options");
+  if (line.optionsOnly) {
+    std::cout << *options << std::endl;
+    return kPrinted;
+  }
+
+  Job job;
+  job.document = line.document;
+  job.title = line.title.value_or(line.document ? line.document->filename().string() : "(stdin)");
+  job.user = line.user.value_or(platform::LoginName());
+  job.copies = line.copies;
+  job.options = *options;
+  if (line.output) {
+    if (WriteJobLocally(job, host.ppdPath(), where, *line.output, &error) != 0) {
+      return fail(kPrintSystemFailed, error);
+    }
+    times.lap("running the filter");
+    return kPrinted;
+  }
+  const int id = SendJobToQueue(job, queue, &error);
+  if (id <= 0) return fail(kPrintSystemFailed, error);
+  std::cout << "request id is " << queue << "-" << id << " (1 file(s))" << std::endl;
+  return kPrinted;
+}
+
+std::string PrinterIDForFile(const std::filesystem::path& ppd) {
+  std::string id = ppd.stem().string();
+  for (char& c : id) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+  }
+  return id.empty() ? "printer" : id;
+}
+
+}  // namespace qrkprint

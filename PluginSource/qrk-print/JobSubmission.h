@@ -1,0 +1,32 @@
+// What the command does once the dialog's panels agreed to print: the
+// summaries (--summary), then the job's options, then the job itself,
+// through the filter into a file (--output), printed as an option string
+// (--options) or sent to the queue. Shared by the scripted command and
+// the GUI dialog.
+#pragma once
+
+#include <string>
+
+#include "CommandLine.h"
+#include "Host/PrintDialogHost.h"
+#include "Locations.h"
+#include "StepTimes.h"
+
+namespace qrkprint {
+
+// Answers the command's exit status; problems go to standard error as
+// "qrk-print: ..." lines (and to *failure when given), results to standard
+// output. queue is the CUPS queue the job goes to when neither --options
+// nor --output is given.
+int SubmitJob(const CommandLine& line, platform::PrintDialogHost& host,
+              const platform::PrintDialogHost::Outcome& outcome, const std::string& queue, const Locations& where,
+              StepTimes& times, std::string* failure = nullptr);
+
+// A printer identifier for a PPD file without a queue: its name, in the
+// characters a queue name may hold.
+std::string PrinterIDForFile(const std::filesystem::path& ppd);
+
+// Writes "qrk-print: message" to standard error and answers the status.
+int Fail(int status, const std::string& message);
+
+}  // namespace qrkprint

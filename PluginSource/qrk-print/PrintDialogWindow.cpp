@@ -1,0 +1,227 @@
+// The print dialog window.
+#include "PrintDialogWindow.h"
+
+#include <cups/cups.h>
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QVBoxLayout>
+#include <iostream>
+
+#include "ExitStatus.h"
+#include "Host/QueuePPD.h"
+#include "JobSubmission.h"
+#include "Summary.h"
+#include "Toolkit/Application.h"
+
+namespace qrkprint {
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr char kDialogHelp[] =
+    "Choose the printer and the number of copies, then look through the panels in the pop-up below them: each "
+    "panel holds the settings of one part of the driver (finishing, accounting, print type). Summary lists what "
+    "every panel will send with the job. Print sends the document; Cancel closes the dialog without printing.";
+
+}  // namespace
+
+PrintDialogWindow::PrintDialogWindow(CommandLine line, Locations where, platform::GuiSession& session,
+                                     std::vector<Printer> printers, int chosen)
+    : line_(std::move(line)),
+      where_(std::move(where)),
+      session_(session),
+      printerEntries_(std::move(printers)),
+      printers_(new QComboBox(this)),
+      copies_(new QSpinBox(this)),
+      panels_(new QComboBox(this)),
+      panelArea_(new QWidget(this)),
+      statusLine_(new QLabel(this)),
+      summary_(new QPushButton(tr("Summary"), this)),
+      help_(new QPushButton(tr("?"), this)),
+      cancel_(new QPushButton(tr("Cancel"), this)),
+      print_(new QPushButton(tr("Print"), this)) {
+  setObjectName("printDialog");
+  setWindowTitle(tr("Print"));
+  printers_->setObjectName("printerList");
+  copies_->setObjectName("copies");
+  panels_->setObjectName("panelList");
+  panelArea_->setObjectName("panelArea");
+  statusLine_->setObjectName("statusLine");
+  summary_->setObjectName("summaryButton");
+  help_->setObjectName("helpButton");
+  cancel_->setObjectName("cancelButton");
+  print_->setObjectName("printButton");
+  print_->setDefault(true);
+
+  for (const Printer& printer : printerEntries_) printers_->addItem(Text(printer.label));
+  copies_->setRange(1, 9999);
+  copies_->setValue(line_.copies);
+
+  auto* form = new QFormLayout();
+  form->addRow(tr("Printer:"), printers_);
+  form->addRow(tr("Copies:"), copies_);
+  auto* buttons = new QHBoxLayout();
+  buttons->addWidget(help_);
+  buttons->addWidget(summary_);
+  buttons->addStretch();
+  buttons->addWidget(cancel_);
+  buttons->addWidget(print_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(panels_, 0, Qt::AlignHCenter);
+  layout->addWidget(panelArea_, 1, Qt::AlignHCenter);
+  layout->addWidget(statusLine_);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(printers_, &QComboBox::activated, this, [this](int index) { choosePrinter(index); });
+  connect(panels_, &QComboBox::activated, this, [this](int index) { choosePanel(index); });
+  connect(summary_, &QPushButton::clicked, this, [this] { showSummary(); });
+  connect(help_, &QPushButton::clicked, this, [this] { showHelp(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { cancel(); });
+  connect(print_, &QPushButton::clicked, this, [this] { print(); });
+
+  printers_->setCurrentIndex(chosen);
+  choosePrinter(chosen);
+}
+
+PrintDialogWindow::~PrintDialogWindow() { closeHost(); }
+
+void PrintDialogWindow::closeHost() {
+  session_.renderer().show(nullptr, panelArea_);
+  if (host_ && !host_->isClosed()) host_->close();
+  host_.reset();
+}
+
+void PrintDialogWindow::choosePrinter(int index) {
+  // A print dialog makes the panels anew for another printer.
+  closeHost();
+  panels_->clear();
+  statusLine_->clear();
+  print_->setEnabled(false);
+  if (index < 0 || index >= static_cast<int>(printerEntries_.size())) return;
+  const Printer& printer = printerEntries_[index];
+
+  host_ = std::make_unique<platform::PrintDialogHost>();
+  std::vector<std::string> loadErrors;
+  host_->loadPlugIns(line_.plugIns.value_or(where_.plugIns), &loadErrors);
+  for (const std::string& problem : loadErrors) std::cerr << "qrk-print: plug-in not loaded: " << problem << "\n";
+  std::string error;
+  bool opened = false;
+  if (printer.queue.empty()) {
+    opened = host_->setPrinter(PrinterIDForFile(printer.ppdFile), printer.ppdFile, &error);
+  } else if (auto queue = platform::FetchQueuePPD(printer.queue, &error)) {
+    opened = host_->setPrinter(queue->queue, queue->ppdFile, &error, true);
+  }
+  if (!opened) {
+    showProblem(tr("The printer cannot be used"), error);
+    return;
+  }
+  host_->createPanels();
+  outcome_ = {};
+  host_->open(outcome_);
+  for (std::size_t i = 0; i < host_->panels().size(); ++i) panels_->addItem(Text(host_->panelTitle(i)));
+  panels_->setVisible(panels_->count() > 0);
+  choosePanel(static_cast<int>(host_->shownPanel()));
+  print_->setEnabled(true);
+}
+
+void PrintDialogWindow::choosePanel(int index) {
+  if (!host_ || index < 0 || index >= static_cast<int>(host_->panels().size())) {
+    session_.renderer().show(nullptr, panelArea_);
+    panelArea_->setFixedSize(0, 0);
+    return;
+  }
+  // The shown panel may keep the dialog on itself (a value it cannot take).
+  if (!host_->switchToPanel(static_cast<std::size_t>(index))) index = static_cast<int>(host_->shownPanel());
+  panels_->setCurrentIndex(index);
+  platform::View* view = host_->panels()[index].view;
+  if (view) panelArea_->setFixedSize(qRound(view->frame().width), qRound(view->frame().height));
+  session_.renderer().show(view, panelArea_);
+}
+
+void PrintDialogWindow::showSummary() {
+  if (!host_) return;
+  std::vector<PanelSummary> summaries;
+  const auto dictionaries = host_->summaries();
+  for (std::size_t i = 0; i < dictionaries.size(); ++i) summaries.push_back({host_->panels()[i].name, dictionaries[i]});
+  QMessageBox box(QMessageBox::Information, tr("Summary"), tr("What the job will carry:"), QMessageBox::Ok, this);
+  box.setObjectName("summaryBox");
+  box.setDetailedText(Text(FormatSummaries(summaries)));
+  box.setInformativeText(Text(FormatSummaries(summaries)));
+  box.exec();
+}
+
+void PrintDialogWindow::showHelp() {
+  // The shown panel may answer Help with a page of its own.
+  if (!host_ || host_->help()) QMessageBox::information(this, tr("Help"), tr(kDialogHelp));
+}
+
+void PrintDialogWindow::print() {
+  if (!host_) return;
+  const std::size_t alertsBefore = platform::Application::shared().alerts().size();
+  line_.copies = copies_->value();
+  const std::size_t shown = host_->shownPanel();
+  outcome_.errors.clear();
+  host_->pressPrint(outcome_);
+  choosePanel(static_cast<int>(shown));
+  if (!outcome_.saved || !outcome_.printed) {
+    // A panel said why with an alert; the person fixes it and prints again.
+    std::string reason = "A panel stopped printing.";
+    const auto& alerts = platform::Application::shared().alerts();
+    for (std::size_t i = alertsBefore; i < alerts.size(); ++i) reason += "\n" + alerts[i].messageText;
+    for (const std::string& problem : outcome_.errors) reason += "\n" + problem;
+    statusLine_->setText(Text(reason));
+    return;
+  }
+  if (printerEntries_[printers_->currentIndex()].queue.empty() && !line_.output && !line_.optionsOnly) {
+    showProblem(tr("Nothing printed"),
+                "This printer is a PPD file without a queue: start qrk-print with --output FILE to write the "
+                "printer's data, or choose a CUPS queue.");
+    return;
+  }
+  const std::string queue = printerEntries_[printers_->currentIndex()].queue;
+  platform::PrintDialogHost::Outcome done = outcome_;
+  session_.renderer().show(nullptr, panelArea_);
+  host_->close();
+  StepTimes times(line_.timings);
+  std::string failure;
+  status_ = SubmitJob(line_, *host_, done, queue, where_, times, &failure);
+  if (status_ != kPrinted) showProblem(tr("The job was not printed"), failure);
+  accept();
+}
+
+void PrintDialogWindow::cancel() {
+  closeHost();
+  status_ = kPrinted;
+  std::cerr << "qrk-print: the dialog was cancelled; nothing printed\n";
+  QDialog::reject();
+}
+
+void PrintDialogWindow::showProblem(const QString& title, const std::string& text) {
+  statusLine_->setText(title);
+  QMessageBox box(QMessageBox::Warning, title, Text(text), QMessageBox::Ok, this);
+  box.setObjectName("problemBox");
+  box.exec();
+}
+
+std::vector<PrintDialogWindow::Printer> ListPrinters(const CommandLine& line, int* chosen) {
+  std::vector<PrintDialogWindow::Printer> printers;
+  *chosen = 0;
+  if (line.ppd) printers.push_back({"PPD file: " + line.ppd->filename().string(), {}, *line.ppd});
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  for (int i = 0; i < count; ++i) {
+    std::string name = dests[i].name;
+    if (dests[i].instance) name += std::string("/") + dests[i].instance;
+    const bool named = line.printer && *line.printer == name;
+    if (named || (!line.printer && !line.ppd && dests[i].is_default)) *chosen = static_cast<int>(printers.size());
+    printers.push_back({name, name, {}});
+  }
+  cupsFreeDests(count, dests);
+  return printers;
+}
+
+}  // namespace qrkprint

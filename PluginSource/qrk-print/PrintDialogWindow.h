@@ -1,0 +1,90 @@
+// The print dialog window of qrk-print --gui: the printer (a CUPS
+// destination or a PPD file), copies, the panels of the loaded plug-ins
+// chosen from a pop-up as in a print dialog, and Summary, Help, Cancel and
+// Print. The panels are the plug-ins' own views, drawn by the renderer;
+// printing takes the same way as the scripted command.
+#pragma once
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "Gui/GuiSession.h"
+#include "Host/PrintDialogHost.h"
+#include "Locations.h"
+
+namespace qrkprint {
+
+class PrintDialogWindow : public QDialog {
+ public:
+  // A printer of the list: a queue, or a PPD file without one.
+  struct Printer {
+    std::string label;
+    std::string queue;
+    std::filesystem::path ppdFile;
+  };
+
+  // Opens the printer at index chosen of the list.
+  PrintDialogWindow(CommandLine line, Locations where, platform::GuiSession& session, std::vector<Printer> printers,
+                    int chosen);
+  ~PrintDialogWindow() override;
+
+  // The command's exit status once the dialog has ended.
+  int exitStatus() const { return status_; }
+
+  // The dialog's parts, for whoever drives it without a person.
+  platform::PrintDialogHost* host() const { return host_.get(); }
+  QComboBox* printerList() const { return printers_; }
+  QComboBox* panelList() const { return panels_; }
+  QSpinBox* copies() const { return copies_; }
+  QWidget* panelArea() const { return panelArea_; }
+  QPushButton* printButton() const { return print_; }
+  QPushButton* cancelButton() const { return cancel_; }
+
+  // The person's choices.
+  void choosePrinter(int index);
+  void choosePanel(int index);
+  void showSummary();
+  void showHelp();
+  void print();
+  void cancel();
+
+ protected:
+  void reject() override { cancel(); }
+
+ private:
+  void closeHost();
+  void showProblem(const QString& title, const std::string& text);
+
+  CommandLine line_;
+  Locations where_;
+  platform::GuiSession& session_;
+  std::vector<Printer> printerEntries_;
+  std::unique_ptr<platform::PrintDialogHost> host_;
+  platform::PrintDialogHost::Outcome outcome_;
+  int status_ = 0;
+
+  QComboBox* printers_;
+  QSpinBox* copies_;
+  QComboBox* panels_;
+  QWidget* panelArea_;
+  QLabel* statusLine_;
+  QPushButton* summary_;
+  QPushButton* help_;
+  QPushButton* cancel_;
+  QPushButton* print_;
+};
+
+// The printers a person can choose: the PPD file given (first), then the
+// CUPS destinations; *chosen is the one -d names, else the PPD file, else
+// the default destination.
+std::vector<PrintDialogWindow::Printer> ListPrinters(const CommandLine& line, int* chosen);
+
+}  // namespace qrkprint

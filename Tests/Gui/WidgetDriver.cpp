@@ -1,0 +1,144 @@
+// Actions through real widgets.
+#include "WidgetDriver.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include "Gui/StepperWidget.h"
+
+namespace qrk::test {
+namespace {
+
+// Moves a closed pop-up to the item with the arrow keys, as a person does;
+// disabled items are skipped by the pop-up itself.
+bool PickWithKeyboard(QComboBox& combo, int index) {
+  if (!combo.isEnabled()) return false;
+  while (combo.currentIndex() != index) {
+    const int before = combo.currentIndex();
+    QTest::keyClick(&combo, before < index ? Qt::Key_Down : Qt::Key_Up);
+    if (combo.currentIndex() == before) return false;
+  }
+  return true;
+}
+
+int IndexOfTitle(const QComboBox& combo, const qrkprint::Action& action) {
+  return action.index ? *action.index : combo.findText(QString::fromStdString(action.text));
+}
+
+// Editing ends as the person moves on with Tab: Return would press the
+// dialog's default button (Print).
+void Finish(QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_Tab); }
+
+}  // namespace
+
+QWidget* WidgetWithTag(QWidget& scope, int tag) {
+  QWidget* hidden = nullptr;
+  for (QWidget* widget : scope.findChildren<QWidget*>()) {
+    if (widget->property("tag").toInt() != tag) continue;
+    if (widget->isVisibleTo(&scope)) return widget;
+    if (!hidden) hidden = widget;
+  }
+  return hidden;
+}
+
+WidgetDriver::WidgetDriver(qrkprint::PrintDialogWindow& dialog, platform::GuiSession& session,
+                           std::vector<qrkprint::Action> actions)
+    : dialog_(dialog), session_(session), actions_(std::move(actions)) {
+  session_.setScriptedUser([this](QDialog& modal) { return onDialog(modal); });
+}
+
+WidgetDriver::~WidgetDriver() { session_.setScriptedUser({}); }
+
+void WidgetDriver::run() {
+  while (next_ < actions_.size()) {
+    const qrkprint::Action& action = actions_[next_++];
+    (void)act(action, *dialog_.panelArea());
+  }
+}
+
+bool WidgetDriver::onDialog(QDialog& dialog) {
+  if (next_ >= actions_.size()) return false;
+  // A person looks at the window before acting in it.
+  if (!dialog.isActiveWindow() && !QTest::qWaitForWindowActive(&dialog)) return false;
+  const qrkprint::Action& action = actions_[next_++];
+  return act(action, dialog);
+}
+
+bool WidgetDriver::fail(const qrkprint::Action& action, const std::string& reason) {
+  errors_.push_back("line " + std::to_string(action.line) + ": " + reason);
+  return false;
+}
+
+bool WidgetDriver::act(const qrkprint::Action& action, QWidget& scope) {
+  using qrkprint::ActionKind;
+  switch (action.kind) {
+    case ActionKind::Panel: {
+      QComboBox& panels = *dialog_.panelList();
+      const int index = panels.findText(QString::fromStdString(action.text));
+      return index >= 0 && PickWithKeyboard(panels, index) ? true : fail(action, "no panel " + action.text);
+    }
+    case ActionKind::Print:
+      dialog_.printButton()->click();
+      return true;
+    case ActionKind::Cancel:
+      dialog_.cancelButton()->click();
+      return true;
+    case ActionKind::Answer: {
+      auto* box = qobject_cast<QMessageBox*>(&scope);
+      if (!box) return fail(action, "no alert is showing");
+      const auto buttons = box->buttons();
+      for (int i = 0; i < buttons.size(); ++i) {
+        if (action.index ? *action.index == i : buttons[i]->text().toStdString() == action.text) {
+          buttons[i]->click();
+          return true;
+        }
+      }
+      return fail(action, "the alert has no such button");
+    }
+    default:
+      break;
+  }
+  QWidget* widget = WidgetWithTag(scope, action.tag);
+  if (!widget) return fail(action, "no widget has tag " + std::to_string(action.tag));
+  switch (action.kind) {
+    case ActionKind::Click:
+      if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isEnabled()) {
+        button->click();
+        return true;
+      }
+      return fail(action, "not a button that can be clicked");
+    case ActionKind::Pick:
+      if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        return PickWithKeyboard(*combo, IndexOfTitle(*combo, action)) ? true : fail(action, "the pop-up refused it");
+      }
+      return fail(action, "not a pop-up");
+    case ActionKind::Type:
+    case ActionKind::Set:
+      if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && edit->isEnabled()) {
+        edit->setFocus();
+        if (action.kind == ActionKind::Set) {
+          edit->selectAll();
+          edit->insert(QString::fromStdString(action.text));  // a paste, checked once
+        } else {
+          edit->end(false);
+          QTest::keyClicks(edit, QString::fromStdString(action.text));
+        }
+        Finish(*edit);
+        return true;
+      }
+      return fail(action, "not a field that takes text");
+    case ActionKind::Step:
+      if (auto* stepper = dynamic_cast<platform::StepperWidget*>(widget)) {
+        (action.up ? stepper->upArrow() : stepper->downArrow())->click();
+        return true;
+      }
+      return fail(action, "not a stepper");
+    default:
+      return fail(action, "not acted through widgets here");
+  }
+}
+
+}  // namespace qrk::test

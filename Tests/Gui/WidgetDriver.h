@@ -1,0 +1,45 @@
+// Runs a print command action script on the GUI dialog through its real
+// widgets, as a person would: buttons are clicked, pop-ups changed from the
+// keyboard, fields typed into. Modal dialogs and message boxes the actions
+// open take the following actions, as in the scripted command. "ppd",
+// "date" and "help" are not acted here.
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "ActionScript.h"
+#include "Gui/GuiSession.h"
+#include "PrintDialogWindow.h"
+
+namespace qrk::test {
+
+class WidgetDriver {
+ public:
+  // Becomes the session's scripted user until destroyed.
+  WidgetDriver(qrkprint::PrintDialogWindow& dialog, platform::GuiSession& session,
+               std::vector<qrkprint::Action> actions);
+  ~WidgetDriver();
+
+  // Acts until the actions run out (after print or cancel, normally).
+  void run();
+  // "line N: reason" for each action that found no widget or was refused.
+  const std::vector<std::string>& errors() const { return errors_; }
+
+ private:
+  bool onDialog(QDialog& dialog);
+  bool act(const qrkprint::Action& action, QWidget& scope);
+  bool fail(const qrkprint::Action& action, const std::string& reason);
+
+  qrkprint::PrintDialogWindow& dialog_;
+  platform::GuiSession& session_;
+  std::vector<qrkprint::Action> actions_;
+  std::size_t next_ = 0;
+  std::vector<std::string> errors_;
+};
+
+// A widget drawing a view with the tag, inside the scope; visible ones first.
+QWidget* WidgetWithTag(QWidget& scope, int tag);
+
+}  // namespace qrk::test
