@@ -210,6 +210,7 @@ QWidget* ViewRenderer::make(View* view, Kind kind, QWidget* parent) {
   }
   widget->setObjectName(Text(view->objectName()));
   widget->setProperty("tag", view->tag());
+  if (!view->identifier().empty()) widget->setProperty("identifier", Text(view->identifier()));
   connectUser(view, kind, widget);
   widget->show();
   return widget;

@@ -99,6 +99,7 @@ void PrintDialogWindow::choosePrinter(int index) {
   // A print dialog makes the panels anew for another printer.
   closeHost();
   panels_->clear();
+  panelArea_->setFixedSize(0, 0);
   statusLine_->clear();
   print_->setEnabled(false);
   if (index < 0 || index >= static_cast<int>(printerEntries_.size())) return;
@@ -122,7 +123,16 @@ void PrintDialogWindow::choosePrinter(int index) {
   host_->createPanels();
   outcome_ = {};
   host_->open(outcome_);
-  for (std::size_t i = 0; i < host_->panels().size(); ++i) panels_->addItem(Text(host_->panelTitle(i)));
+  // The panel area takes the largest panel, so that the dialog keeps its
+  // size while the person looks through the panels.
+  QSize largest(0, 0);
+  for (std::size_t i = 0; i < host_->panels().size(); ++i) {
+    panels_->addItem(Text(host_->panelTitle(i)));
+    if (const platform::View* view = host_->panels()[i].view) {
+      largest = largest.expandedTo(QSize(qRound(view->frame().width), qRound(view->frame().height)));
+    }
+  }
+  panelArea_->setFixedSize(largest);
   panels_->setVisible(panels_->count() > 0);
   choosePanel(static_cast<int>(host_->shownPanel()));
   print_->setEnabled(true);
@@ -131,15 +141,12 @@ void PrintDialogWindow::choosePrinter(int index) {
 void PrintDialogWindow::choosePanel(int index) {
   if (!host_ || index < 0 || index >= static_cast<int>(host_->panels().size())) {
     session_.renderer().show(nullptr, panelArea_);
-    panelArea_->setFixedSize(0, 0);
     return;
   }
   // The shown panel may keep the dialog on itself (a value it cannot take).
   if (!host_->switchToPanel(static_cast<std::size_t>(index))) index = static_cast<int>(host_->shownPanel());
   panels_->setCurrentIndex(index);
-  platform::View* view = host_->panels()[index].view;
-  if (view) panelArea_->setFixedSize(qRound(view->frame().width), qRound(view->frame().height));
-  session_.renderer().show(view, panelArea_);
+  session_.renderer().show(host_->panels()[index].view, panelArea_);
 }
 
 void PrintDialogWindow::showSummary() {
@@ -149,7 +156,6 @@ void PrintDialogWindow::showSummary() {
   for (std::size_t i = 0; i < dictionaries.size(); ++i) summaries.push_back({host_->panels()[i].name, dictionaries[i]});
   QMessageBox box(QMessageBox::Information, tr("Summary"), tr("What the job will carry:"), QMessageBox::Ok, this);
   box.setObjectName("summaryBox");
-  box.setDetailedText(Text(FormatSummaries(summaries)));
   box.setInformativeText(Text(FormatSummaries(summaries)));
   box.exec();
 }
