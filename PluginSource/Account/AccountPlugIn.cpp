@@ -1,0 +1,104 @@
+// The Account plug-in's entry objects: they keep the plug-in's bundle and
+// offer the accounting panel for a printer whose PPD declares it, with the
+// interface file and help page its variant names.
+#include "AccountPlugIn.h"
+
+#include "Bundle/Bundle.h"
+#include "JBAPDEqrk.h"
+#include "PlugInBundle.h"
+
+const PlugInIdentity& ThisPlugInIdentity() { return kAccountPlugInIdentity; }
+
+namespace jba {
+namespace {
+
+// The plug-in's bundle, kept from the first initWithBundle on.
+platform::Bundle* pluginBundle = nullptr;
+
+constexpr char kAccountingAttribute[] = "QRQAccountingSettings";
+constexpr char kInterfacePrefix[] = "QRPrintJBA_";
+constexpr char kHelpPrefix[] = "JBA_";
+constexpr char kInterfaceType[] = "ui";
+constexpr char kHelpType[] = "htm";
+constexpr char kHelpFolder[] = "Help";
+
+}  // namespace
+
+platform::Bundle* PlugInBundle() { return pluginBundle; }
+
+std::optional<std::uint32_t> AccountingPanelType(ppd_file_t* ppd, const platform::Bundle* bundle) {
+  if (!ppd || !bundle) return std::nullopt;
+  const ppd_attr_t* attribute = ppdFindAttr(ppd, kAccountingAttribute, nullptr);
+  if (!attribute || !attribute->value) return std::nullopt;
+  const std::string value = attribute->value;
+  // A value without "-" names no variant and no help page.
+  if (value.find('-') == std::string::npos) return std::nullopt;
+  const std::string variant = GetAppResourceName(value, 0);
+  const std::string helpName = GetAppResourceName(value, 1);
+
+  // The panel loads the interface file of its type: a variant that no row
+  // names loads the first row's file, so that is the one that must exist.
+  std::uint32_t type = 0;
+  const JBAProductInfoRow* rows = getJBAProductInfoPtr();
+  for (std::uint32_t i = 0; i < getJBAProductInfoCont(); ++i) {
+    if (variant == rows[i].name) {
+      type = rows[i].type;
+      break;
+    }
+  }
+  const std::string interfaceFile = GetAppFullResourceName(variant, 0, kInterfacePrefix, kHelpPrefix);
+  const std::string helpPage = GetAppFullResourceName(helpName, 1, kInterfacePrefix, kHelpPrefix);
+  if (!platform::CFBundleCopyResourceURL(bundle, interfaceFile, kInterfaceType, "") ||
+      !platform::CFBundleCopyResourceURL(bundle, rows[type].interfaceFile, kInterfaceType, "") ||
+      !platform::CFBundleCopyResourceURL(bundle, helpPage, kHelpType, kHelpFolder)) {
+    return std::nullopt;
+  }
+  return type;
+}
+
+bool PrintAccountPDEPlugInqrk::initWithBundle(platform::Bundle* bundle) {
+  if (!pluginBundle) pluginBundle = bundle;
+  return true;
+}
+
+std::vector<std::unique_ptr<platform::PDEPanel>> PrintAccountPDEPlugInqrk::PDEPanelsForType(
+    std::string_view type, platform::PDEPlugInCallback* hostInfo) {
+  std::vector<std::unique_ptr<platform::PDEPanel>> panels;
+  if (type != platform::kPrintDialogTypeID || !hostInfo) return panels;
+  ppd_file_t* ppd = hostInfo->ppdFile();
+  const platform::Bundle* bundle = platform::CFBundleGetBundleWithIdentifier(kAccountPlugInIdentity.bundleIdentifier);
+  if (auto panelType = AccountingPanelType(ppd, bundle)) {
+    auto panel = std::make_unique<JBAPDEqrk>(pluginBundle ? pluginBundle : bundle, hostInfo);
+    panel->setFirstInitialize(true);
+    panel->setPDEType(*panelType);
+    panels.push_back(std::move(panel));
+  }
+  // The print-type panel joins the accounting panel here once it exists.
+  return panels;
+}
+
+bool JBAPDEPlugIn::initWithBundle(platform::Bundle* bundle) {
+  if (!pluginBundle) pluginBundle = bundle;
+  return true;
+}
+
+std::vector<std::unique_ptr<platform::PDEPanel>> JBAPDEPlugIn::PDEPanelsForType(std::string_view type,
+                                                                                platform::PDEPlugInCallback* hostInfo) {
+  std::vector<std::unique_ptr<platform::PDEPanel>> panels;
+  if (type != platform::kPrintDialogTypeID || !hostInfo) return panels;
+  const platform::Bundle* bundle = GetAppBundleRef();
+  if (AccountingPanelType(hostInfo->ppdFile(), bundle)) {
+    // This entry keeps the first row's type for its panel.
+    auto panel = std::make_unique<JBAPDEqrk>(pluginBundle ? pluginBundle : bundle, hostInfo);
+    panel->setFirstInitialize(true);
+    panels.push_back(std::move(panel));
+  }
+  return panels;
+}
+
+}  // namespace jba
+
+using PrintAccountPDEPlugInqrk = jba::PrintAccountPDEPlugInqrk;
+using JBAPDEPlugIn = jba::JBAPDEPlugIn;
+QRK_PDE_PRINCIPAL_CLASS(PrintAccountPDEPlugInqrk)
+QRK_PDE_PRINCIPAL_CLASS(JBAPDEPlugIn)

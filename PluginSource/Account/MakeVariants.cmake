@@ -1,0 +1,11 @@
+# Makes the bundle's per-variant resources from one source each: the
+# accounting panel's interface file and the three help pages, for every
+# variant a printer's "QRQAccountingSettings" may name.
+set(variants Default00 Default01 Printer00)
+foreach(variant IN LISTS variants)
+  file(COPY_FILE ${RESOURCES}/QRPrintJBA.ui ${RESOURCES}/QRPrintJBA_${variant}.ui)
+  foreach(page JBA DetailedUS EnterUD)
+    file(COPY_FILE ${RESOURCES}/Help/${page}.htm ${RESOURCES}/Help/${page}_${variant}.htm)
+  endforeach()
+endforeach()
+file(REMOVE ${RESOURCES}/QRPrintJBA.ui)
