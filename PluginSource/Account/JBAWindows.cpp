@@ -302,13 +302,13 @@ BaseControlMNAccount* JBAInputWindowQR::getStrgIDPtr() const { return GetPanelCo
 BaseControlMNAccount* JBAInputWindowQR::getStrgIDPWPtr() const { return GetPanelControl(&kStoragePasswordTag); }
 
 void JBAInputWindowQR::PrepareControls() {
-  if (IsActived()) {
-    ReInitializeUserPane();
-    SetUIDataToIniData();
-    ResetCurrentControlStatus();
-  } else {
-    ChangeActivedStatus();
-  }
+  // Every opening starts from clean counters, the first one too: the
+  // settings windows' mask check boxes hide and show this window's fields
+  // whenever they change, also while this window is closed.
+  ReInitializeUserPane();
+  SetUIDataToIniData();
+  ResetCurrentControlStatus();
+  ChangeActivedStatus();
   InitializePaneCtrlData();
   SetCurrentValueToUI();
   InitializePaneConstrains();
