@@ -9,3 +9,9 @@ foreach(variant IN LISTS variants)
   endforeach()
 endforeach()
 file(REMOVE ${RESOURCES}/QRPrintJBA.ui)
+
+# The localization tables a printer may name with "QRLocalizableFileIndex"
+# ("Localizable" + its value): the English texts serve every model.
+foreach(index 00 01 02 03)
+  file(COPY_FILE ${RESOURCES}/en.lproj/Localizable.strings ${RESOURCES}/en.lproj/Localizable${index}.strings)
+endforeach()
