@@ -167,6 +167,9 @@ TEST_F(AccountPrintCommand, PrintTimeIdentificationIsAskedAndRememberedOnlyWhenW
             platform::CredentialStatus::NotFound)
       << "the remembered password is removed once remembering is off";
   EXPECT_TRUE(FilesHolding(preferences.currentUserRoot(), "secret1").empty());
+  // Nothing typed at print time is kept, and what was kept is gone.
+  EXPECT_TRUE(FilesHolding(preferences.currentUserRoot(), "carol").empty());
+  EXPECT_TRUE(FilesHolding(preferences.currentUserRoot(), ">bob<").empty());
 
   // Cancel in the window stops the job.
   run = Print(script("", "click 4002\n"), {"--options"});
@@ -196,15 +199,55 @@ TEST_F(AccountPrintCommand, SharedSettingsOfAnAdministratorReachEveryUsersJob) {
   EXPECT_NE(run.out.find("refused it"), std::string::npos) << run.out;
 }
 
-TEST_F(AccountPrintCommand, FixedBillingIDSendsNoUserIdentification) {
-  // "Billing ID only", as an administrator set it: the user ID goes as
-  // UnknownUser, account and user password empty.
-  ShareValue("com.kelvarion.XXX.printsettings.JBAInfoListReference", "2");
-  const std::string job =
-      Job("panel \"Job Accounting\"\nclick 1002\nset 3013 \"B-42\"\nset 3014 \"98765\"\nclick 3001\n");
-  EXPECT_NE(job.find(std::string("@PJL SET JOBATTR=\"@JOAU=UnknownUser\"\n")), std::string::npos) << job.substr(0, 600);
-  EXPECT_EQ(job.find("@DAID=ACC-7"), std::string::npos);
-  EXPECT_NE(job.find(Row("ACID", "B-42")), std::string::npos);
+TEST_F(AccountPrintCommand, FixedIdentificationOfTheInfoSetModes) {
+  const struct {
+    const char* infoList;  // as an administrator set it
+    std::string actions;
+    std::vector<std::string> present, absent;
+  } cases[] = {
+      // "User ID only": the billing ID and its password are sent empty.
+      {"1",
+       "panel \"Job Accounting\"\nclick 1002\npick 3006 1\nset 3007 \"alice\"\nset 3018 \"ACC-7\"\nclick 3001\n",
+       {Row("JOAU", "alice"), Row("DAID", "ACC-7")},
+       {"@ACID="}},
+      // "Billing ID only": the user ID goes as UnknownUser, account and
+      // user password empty.
+      {"2",
+       "panel \"Job Accounting\"\nclick 1002\nset 3013 \"B-42\"\nset 3014 \"98765\"\nclick 3001\n",
+       {"@JOAU=UnknownUser\"", Row("ACID", "B-42"), Row("ACEP", Protected("98765"))},
+       {"@DAID=ACC"}},
+  };
+  for (const auto& c : cases) {
+    ShareValue("com.kelvarion.XXX.printsettings.JBAInfoListReference", c.infoList);
+    const std::string job = Job(c.actions);
+    for (const std::string& row : c.present) EXPECT_NE(job.find(row), std::string::npos) << c.infoList << " " << row;
+    for (const std::string& row : c.absent) EXPECT_EQ(job.find(row), std::string::npos) << c.infoList << " " << row;
+  }
+}
+
+// The example printers: each offers the panel with its variant, texts and
+// help, and prints the fixed identification.
+TEST_F(AccountPrintCommand, ExamplePrintersPrintTheAccountingAttributes) {
+  const fs::path examples = fs::path(EXAMPLES) / "ppd";
+  if (!fs::exists(examples)) GTEST_SKIP() << "no example printers";
+  std::size_t printers = 0;
+  for (const auto& entry : fs::directory_iterator(examples)) {
+    if (entry.path().extension() != ".ppd") continue;
+    if (ReadFile(entry.path()).find("*QRQAccountingSettings:") == std::string::npos) continue;
+    ++printers;
+    ppd = folder.path() / ("Example_" + entry.path().stem().string() + "_" + std::to_string(::getpid()) + ".ppd");
+    fs::copy_file(entry.path(), ppd, fs::copy_options::overwrite_existing);
+    const fs::path output = folder.path() / "job.prn";
+    const CommandRun run = Print(kFixedIdentification, {"--summary", "--output", output.string(), EXAMPLE_JOB});
+    ASSERT_EQ(run.status, 0) << entry.path() << run.out;
+    EXPECT_NE(run.out.find("Job Accounting\nAccounting settings: My own settings\n"), std::string::npos)
+        << entry.path() << run.out;
+    EXPECT_EQ(run.out.find("no translation"), std::string::npos) << entry.path() << run.out;
+    const std::string job = ReadFile(output);
+    EXPECT_NE(job.find(Row("JOAU", "alice")), std::string::npos) << entry.path();
+    EXPECT_NE(job.find(Row("JOEP", Protected("pass1234"))), std::string::npos) << entry.path();
+  }
+  EXPECT_GT(printers, 0u);
 }
 
 }  // namespace
