@@ -220,7 +220,7 @@ int JBAInfoSetListCtrlMN::Update() {
       mode = 1;
   }
   BaseControlMNAccount* modeList = panel->getjobAcctTypeListCtrlPtr();
-  BaseControlMNAccount* detail = reinterpret_cast<BaseControlMNAccount*>(panel->getjbaInfoWndPushCtrlPtr());
+  BaseControlMNAccount* detail = panel->getjbaInfoWndPushCtrlPtr();
   if (modeList && detail && modeList->GetControlPtr() && detail->GetControlPtr()) {
     platform::Control* views[] = {modeList->GetControlPtr(), detail->GetControlPtr()};
     for (platform::Control* view : views) {
@@ -559,7 +559,7 @@ bool JBAWndRadioButtonMN::UIEventHandler() {
   }
   RadioButtonMNAccount::UIEventHandler();
   // The self-update list: the storage password reads its field again.
-  if (ctrlConstrainControlArray) {
+  if (ctrlConstrainControlArray && GetParenetPanel()) {
     ForEachControlID(ctrlConstrainControlArray->selfUpdateTable.listFor(0), [&](const CtrlID* id) {
       if (BaseControlMNAccount* control = GetParenetPanel()->GetPanelControl(id)) control->DoSelfUpdate();
     });
@@ -619,7 +619,8 @@ void JBAWndListCtrlMN::JBAWndListCtrl(platform::Control* view, const ListCtrlIni
 bool JBAWndListCtrlMN::UIEventHandler() {
   if (ctrlUIDataBlkPtr && GetCurrentControlArrayNumber() + 1 != ctrlUIDataBlkPtr.intValue()) {
     ForEachControlID(clear_, [&](const CtrlID* id) {
-      auto* field = dynamic_cast<TextEditCtrlMNAccount*>(GetParenetPanel()->GetPanelControl(id));
+      BasePrintPanelMNAccount* window = GetParenetPanel();
+      auto* field = window ? dynamic_cast<TextEditCtrlMNAccount*>(window->GetPanelControl(id)) : nullptr;
       if (field) field->CorrectCtrlUI();
     });
   }
