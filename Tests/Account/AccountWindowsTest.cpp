@@ -152,6 +152,34 @@ TEST(AccountWindows, MaskedEntryIsWhatThePlainFieldsCarry) {
   EXPECT_EQ(summary.count(Text("User ID")), 0u) << "print-time entries are not in the summary";
 }
 
+TEST(AccountWindows, RadioSourceListAndRestoreActOnTheirFields) {
+  PanelUnderTest t;
+  std::string message, passwordAfterSourceChange, userIDAfterRestore;
+  int inputRadio = -1;
+  const auto failures = InSettingsWindow(
+      *t.panel, {Pick(U::kSourceList, 1), Replace(U::kUserID, "zed"), Replace(U::kUserPassword, "abc"),
+                 // A bad password refuses the change to print-time entry.
+                 Click(U::kInputRadio), AnswerAlert(&message),
+                 [&](platform::Window& window) {
+                   inputRadio = static_cast<platform::Button*>(window.viewWithTag(U::kInputRadio))->state();
+                   // Another user ID source empties the password.
+                   return platform::user::PickMenuItem(window, U::kSourceList, 0);
+                 },
+                 [&](platform::Window& window) {
+                   passwordAfterSourceChange = FieldText(window, U::kUserPassword);
+                   return platform::user::ClickButton(window, U::kRestore);
+                 },
+                 [&](platform::Window& window) {
+                   userIDAfterRestore = FieldText(window, U::kUserID);
+                   return platform::user::ClickButton(window, U::kCancel);
+                 }});
+  EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures.front());
+  EXPECT_EQ(message, Text("Warning33"));
+  EXPECT_EQ(inputRadio, 0);
+  EXPECT_EQ(passwordAfterSourceChange, "");
+  EXPECT_EQ(userIDAfterRestore, "");
+}
+
 TEST(AccountWindows, CancelInThePrintTimeWindowStopsTheJob) {
   PanelUnderTest t;
   ASSERT_TRUE(InSettingsWindow(*t.panel, {Click(U::kInputRadio), Click(U::kOK)}).empty());
