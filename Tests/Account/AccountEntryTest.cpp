@@ -58,6 +58,14 @@ TEST(AccountEntry, OffersThePanelOnlyWhenItsVariantsFilesAreThere) {
     ASSERT_NE(panel->panelView(), nullptr) << c.line;
     EXPECT_TRUE(panel->isFirstInitialize());
   }
+  // The accounting-only entry keeps the first variant's type.
+  JBAPDEPlugIn accountingOnly;
+  ASSERT_TRUE(accountingOnly.initWithBundle(const_cast<platform::Bundle*>(bundle)));
+  FakeHost printer(kFixtures / "account.ppd");
+  auto offered = accountingOnly.PDEPanelsForType(platform::kPrintDialogTypeID, &printer);
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(static_cast<JBAPDEqrk*>(offered[0].get())->getPDEType(), 0u);
+
   // Another dialog (page setup) gets nothing.
   FakeHost host(kFixtures / "account.ppd");
   EXPECT_TRUE(entry.PDEPanelsForType("page-setup", &host).empty());
