@@ -76,7 +76,9 @@ Button* CancelButton(View& root) {
 }  // namespace
 
 std::string WindowName(const platform::Window& window) {
-  if (window.alert()) return "alert \"" + window.alert()->messageText() + "\"";
+  if (const platform::Alert* alert = window.alert()) {
+    return "alert \"" + AlertText(alert->messageText(), alert->informativeText()) + "\"";
+  }
   if (!window.title().empty()) return "window \"" + window.title() + "\"";
   if (!window.objectName().empty()) return "window " + window.objectName();
   return "an untitled window";
@@ -140,7 +142,7 @@ bool ActionRunner::onModalWindow(platform::Window& window) {
       // A notice with one button asks nothing: it is acknowledged, kept for
       // the user, and printing goes on.
       if (window.alert() && window.alert()->buttonTitles().size() == 1) {
-        notices_.push_back(window.alert()->messageText());
+        notices_.push_back(AlertText(window.alert()->messageText(), window.alert()->informativeText()));
         return platform::user::ClickButton(window, platform::kAlertFirstButtonReturn);
       }
       if (!stoppedBy_) stoppedBy_ = WindowName(window);
@@ -264,6 +266,10 @@ bool ActionRunner::pickPPDChoice(const Action& action) {
     return box->state() == wanted || box->performClick() || fail(action, "the check box refused the click");
   }
   return fail(action, "\"" + keyword + "\" is shown by " + KindName(control) + ", not a pop-up or check box");
+}
+
+std::string AlertText(const std::string& message, const std::string& informative) {
+  return message.empty() ? informative : message;
 }
 
 }  // namespace qrkprint

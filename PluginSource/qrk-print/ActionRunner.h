@@ -69,7 +69,11 @@ class ActionRunner {
 };
 
 // How a window is named in messages: its title, else its outlet name, else
-// an alert's message.
+// an alert's text.
 std::string WindowName(const platform::Window& window);
+
+// What an alert says: its message, or its informative text when the
+// message is empty (alerts that put their whole text there).
+std::string AlertText(const std::string& message, const std::string& informative);
 
 }  // namespace qrkprint

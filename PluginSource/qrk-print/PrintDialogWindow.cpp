@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <iostream>
 
+#include "ActionRunner.h"
 #include "ExitStatus.h"
 #include "Host/QueuePPD.h"
 #include "JobSubmission.h"
@@ -177,7 +178,9 @@ void PrintDialogWindow::print() {
     // A panel said why with an alert; the person fixes it and prints again.
     std::string reason = "A panel stopped printing.";
     const auto& alerts = platform::Application::shared().alerts();
-    for (std::size_t i = alertsBefore; i < alerts.size(); ++i) reason += "\n" + alerts[i].messageText;
+    for (std::size_t i = alertsBefore; i < alerts.size(); ++i) {
+      reason += "\n" + AlertText(alerts[i].messageText, alerts[i].informativeText);
+    }
     for (const std::string& problem : outcome_.errors) reason += "\n" + problem;
     statusLine_->setText(Text(reason));
     return;

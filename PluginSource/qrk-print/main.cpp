@@ -105,7 +105,9 @@ int main(int argc, char** argv) {
     std::string reason = runner.stoppedBy() ? "the " + *runner.stoppedBy() + " was left unanswered and cancelled"
                                             : "a panel stopped printing";
     const auto& alerts = platform::Application::shared().alerts();
-    for (std::size_t i = alertsBefore; i < alerts.size(); ++i) reason += "\n  " + alerts[i].messageText;
+    for (std::size_t i = alertsBefore; i < alerts.size(); ++i) {
+      reason += "\n  " + AlertText(alerts[i].messageText, alerts[i].informativeText);
+    }
     for (const std::string& problem : outcome.errors) reason += "\n  " + problem;
     return Fail(kPanelStopped, reason);
   }

@@ -75,7 +75,9 @@ class TestPanel : public platform::PDEPanel {
     if (Has("ask-at-print") && !RunSetup()) return false;
     if (Has("notice-at-print")) {
       platform::Alert notice;
-      notice.setMessageText("Just so you know");
+      // As the class library's one-button alerts: an empty message, the
+      // whole text informative.
+      notice.setInformativeText("Just so you know");
       notice.runModal();
     }
     return !Has("refuse-print");
