@@ -17,8 +17,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kProcset =
-    "userdict/qwqInfo 2 dict dup begin\n/qwqpgsave 0 def\n/qwqbp{/qwqpgsave save store} bind def\n";
+// The procset; `sheetDrawing` is what it defines for sheets whose pages carry
+// no page procedures (the text; images define theirs with their data).
+std::string Procset(bool onlyFirst, const std::string& sheetDrawing = {}) {
+  const std::string first = onlyFirst ? "true" : "false";
+  return "userdict/qwqInfo known not{\n"
+         "currentglobal true setglobal userdict/qwqInfo 4 dict dup/qwqpgsave 0 put dup/qwqdone false put"
+         " dup/qwqbegun false put dup/qwqpages 0 put put setglobal\n"
+         "userdict/qwqbp{userdict/qwqInfo get dup/qwqbegun get not 1 index/qwqpages get 0 eq " +
+         first +
+         " not or and{userdict/qwqwb known{gsave initgraphics userdict begin qwqwb end grestore}if}if"
+         "/qwqbegun true put}bind put\n"
+         "userdict/qwqep{dup 0 eq{userdict/qwqInfo get dup/qwqdone get not 1 index/qwqpages get 0 eq " +
+         first +
+         " not or and{userdict/qwqwm known{gsave initgraphics userdict begin qwqwm end grestore}if}if"
+         " dup/qwqdone false put dup/qwqbegun false put dup/qwqpages get 1 add/qwqpages exch put}if}bind put\n" +
+         sheetDrawing +
+         "<</EndPage[userdict/qwqep get/exec load currentpagedevice/EndPage get/exec load]cvx>>setpagedevice\n"
+         "}if\n";
+}
+
+const std::string kDoneMark = "userdict/qwqInfo known{userdict/qwqInfo get/qwqdone true put}if\n";
 
 class ScratchDir {
  public:
@@ -87,25 +106,40 @@ std::string TextOptions(const std::string& onlyFirst) {
          Opt("WMARKvOffsetTicket", "0");
 }
 
+const std::string kTextLines =
+    "1.00 0.50 0.50 setrgbcolor\n/Helvetica 48 selectfont\n256.00 386.00 moveto\n0 rotate\n(DRAFT) show\n";
+
+// At the page's own end-of-page line; the save object is renewed only where
+// the job defines it.
 std::string TextDrawing(const std::string& save) {
-  return save + " restore /" + save +
-         " save store gsave\n1.00 0.50 0.50 setrgbcolor\n"
-         "/Helvetica 48 selectfont\n256.00 386.00 moveto\n0 rotate\n(DRAFT) show\ngrestore\n";
+  return kDoneMark + "/" + save + " where{pop " + save + " type/savetype eq}{false}ifelse{" + save + " restore /" +
+         save + " save store}if gsave\n" + kTextLines + "grestore\n";
 }
+
+std::string TextProcset(bool onlyFirst) { return Procset(onlyFirst, "userdict/qwqwm{\n" + kTextLines + "}bind put\n"); }
 
 TEST(JobFilterWatermark, TextOnFirstPageOnly) {
   const std::string job = "%%BeginProlog\n%%EndPageSetup\nep\nendp\n%%EndPageSetup\nep\nendp\n";
   const FilterRun run = RunFilter({"1", "alice", "Report", "1", TextOptions("1")}, job);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + kProcset + "%%EndPageSetup\nqwqbp\n" + TextDrawing("pgsave") +
-                                      "ep\n" + TextDrawing("pm") + "endp\n%%EndPageSetup\nep\nendp\n\x04");
+  EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + TextProcset(true) + "%%EndPageSetup\nqwqbp\n" +
+                                      TextDrawing("pgsave") + "ep\n" + TextDrawing("pm") +
+                                      "endp\n%%EndPageSetup\nep\nendp\n\x04");
 }
 
 TEST(JobFilterWatermark, TextOnEveryPage) {
-  const std::string job = "%%EndPageSetup\nep\n%%EndPageSetup\nep\n";
+  const std::string job = "%%BeginProlog\n%%EndPageSetup\nep\n%%EndPageSetup\nep\n";
   const FilterRun run = RunFilter({"1", "alice", "Report", "1", TextOptions("0")}, job);
   const std::string page = "%%EndPageSetup\nqwqbp\n" + TextDrawing("pgsave") + "ep\n";
-  EXPECT_EQ(AfterHeader(run.out), page + page + "\x04");
+  EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + TextProcset(false) + page + page + "\x04");
+}
+
+// "qwqbp" is defined by the procset; a job without a prolog gets neither,
+// and still its drawings at the page ends.
+TEST(JobFilterWatermark, NoProcsetNoPageBeginCall) {
+  const std::string job = "%%EndPageSetup\nep\n";
+  const FilterRun run = RunFilter({"1", "alice", "Report", "1", TextOptions("0")}, job);
+  EXPECT_EQ(AfterHeader(run.out), "%%EndPageSetup\n" + TextDrawing("pgsave") + "ep\n\x04");
 }
 
 TEST(JobFilterWatermark, NoNameNoWatermark) {
@@ -125,9 +159,9 @@ std::string ImageOptions(const std::string& path, const std::string& when) {
 }
 
 std::string ImageData(int width, int height, const std::string& hexLines) {
-  return std::to_string(height) + " array /picstr exch def\n/line 0 def /readdata { 0 1 " + std::to_string(height) +
-         " 1 sub { /strix exch def\npicstr strix currentfile " + std::to_string(3 * width) +
-         " string readhexstring pop put } for } bind def\nreaddata\n" + hexLines;
+  return "userdict begin\n" + std::to_string(height) + " array /picstr exch def\n/line 0 def /readdata { 0 1 " +
+         std::to_string(height) + " 1 sub { /strix exch def\npicstr strix currentfile " + std::to_string(3 * width) +
+         " string readhexstring pop put } for } bind def\nreaddata\n" + hexLines + "end\n";
 }
 
 std::string ImageDrawing(int width, int height, const std::string& translate) {
@@ -142,6 +176,11 @@ std::string ImageDrawing(int width, int height, const std::string& translate) {
          "imageDict image grestore\n";
 }
 
+// The image drawing for sheets whose pages carry no page procedures.
+std::string SheetImage(const std::string& name, const std::string& drawing) {
+  return "userdict/" + name + "{\n" + drawing + "}bind put\n";
+}
+
 const std::string kImageJob = "%%BeginProlog\n%%EndSetup\nbp\n%%EndPageSetup\nep\nbp\nep\n";
 
 TEST(JobFilterWatermark, ImageAtPageEnd) {
@@ -151,8 +190,9 @@ TEST(JobFilterWatermark, ImageAtPageEnd) {
        {dir.File("red-blue.ppm", Ppm(2, 1, pixels)), dir.File("red-blue.bmp", Bmp(2, 1, pixels))}) {
     const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")}, kImageJob);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + kProcset + ImageData(2, 1, "FF00000000FF\n") +
-                                        "%%EndSetup\nbp\n%%EndPageSetup\nqwqbp\n" +
+    EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + Procset(true) + ImageData(2, 1, "FF00000000FF\n") +
+                                        SheetImage("qwqwm", ImageDrawing(2, 1, "256.00 421.00")) +
+                                        "%%EndSetup\nbp\n%%EndPageSetup\nqwqbp\n" + kDoneMark +
                                         ImageDrawing(2, 1, "256.00 421.00") + "ep\nbp\nep\n\x04")
         << image;
   }
@@ -166,9 +206,10 @@ TEST(JobFilterWatermark, ImageDataOncePerJob) {
   const std::string job = "%%BeginProlog\n%%EndSetup\nbp\n%%EndSetup\n%%EndSetup\nep\n";
   const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")}, job);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + kProcset + ImageData(1, 1, "102030\n") +
-                                      "%%EndSetup\nbp\n%%EndSetup\n%%EndSetup\n" + ImageDrawing(1, 1, "256.00 421.00") +
-                                      "ep\n\x04");
+  EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + Procset(true) + ImageData(1, 1, "102030\n") +
+                                      SheetImage("qwqwm", ImageDrawing(1, 1, "256.00 421.00")) +
+                                      "%%EndSetup\nbp\n%%EndSetup\n%%EndSetup\n" + kDoneMark +
+                                      ImageDrawing(1, 1, "256.00 421.00") + "ep\n\x04");
 }
 
 TEST(JobFilterWatermark, ImageAtPageBeginWithLongData) {
@@ -185,7 +226,8 @@ TEST(JobFilterWatermark, ImageAtPageBeginWithLongData) {
   const std::string lines = hex.substr(0, 80) + "\n" + hex.substr(80, 80) + "\n" + hex.substr(160) + "\n";
   const std::string image = dir.File("ramp.ppm", Ppm(14, 2, pixels));
   const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "2")}, kImageJob);
-  EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + kProcset + ImageData(14, 2, lines) + "%%EndSetup\nbp\n" +
+  EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + Procset(true) + ImageData(14, 2, lines) +
+                                      SheetImage("qwqwb", ImageDrawing(14, 2, "256.00 421.00")) + "%%EndSetup\nbp\n" +
                                       ImageDrawing(14, 2, "256.00 421.00") + "%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04");
 }
 
@@ -199,7 +241,7 @@ TEST(JobFilterWatermark, UnreadableImageDrawsNothing) {
     const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")}, kImageJob);
     EXPECT_EQ(run.status, 0) << image;
     EXPECT_EQ(AfterHeader(run.out),
-              "%%BeginProlog\n" + kProcset + "%%EndSetup\nbp\n%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04")
+              "%%BeginProlog\n" + Procset(true) + "%%EndSetup\nbp\n%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04")
         << image;
   }
 }

@@ -139,6 +139,44 @@ TEST(WatermarkText, StringOperand) {
   }
 }
 
+// Where a logical page of Letter sits on a sheet the print chain imposed.
+TEST_F(WatermarkGeometry, SheetCells) {
+  struct Case {
+    int rows, columns, direction, cell;
+    int answer;
+    double tx, ty, scale;
+    int rotation;
+  } cases[] = {
+      // 2-up: turned by 90 degrees, the first page at the bottom, centred across.
+      {1, 2, 1, 0, 1, 562.2353, 0, 0.647059, 90},
+      {1, 2, 1, 1, 1, 562.2353, 396, 0.647059, 90},
+      // 4-up: upright halves, rows from the top; by columns the second cell is below the first.
+      {2, 2, 1, 0, 1, 0, 396, 0.5, 0},
+      {2, 2, 1, 3, 1, 306, 0, 0.5, 0},
+      {2, 2, 5, 1, 1, 0, 0, 0.5, 0},
+      {2, 2, 3, 0, 1, 306, 396, 0.5, 0},
+      // No N-up sheet, or a cell it does not have: the identity.
+      {1, 1, 1, 0, 0, 0, 0, 1, 0},
+      {1, 3, 1, 0, 0, 0, 0, 1, 0},
+      {2, 2, 1, 4, 0, 0, 0, 1, 0},
+      {2, 2, 1, -1, 0, 0, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    Layout(c.rows, c.columns, c.direction);
+    SheetCell cell;
+    EXPECT_EQ(GetSheetCell(c.cell, &cell), c.answer) << c.rows << "x" << c.columns << " cell " << c.cell;
+    EXPECT_NEAR(cell.tx, c.tx, 1e-3) << c.rows << "x" << c.columns << " cell " << c.cell;
+    EXPECT_NEAR(cell.ty, c.ty, 1e-3) << c.rows << "x" << c.columns << " cell " << c.cell;
+    EXPECT_NEAR(cell.scale, c.scale, 1e-5) << c.rows << "x" << c.columns << " cell " << c.cell;
+    EXPECT_EQ(cell.rotation, c.rotation) << c.rows << "x" << c.columns << " cell " << c.cell;
+  }
+  // Without a paper size there is nothing to fit.
+  Layout(2, 2);
+  W().PaperWidth = -1;
+  SheetCell cell;
+  EXPECT_EQ(GetSheetCell(0, &cell), 0);
+}
+
 TEST(WatermarkText, LongTextsAreCutWholeWithinTheBuffer) {
   const std::string text(255, 'x');
   const std::string parens(255, '(');

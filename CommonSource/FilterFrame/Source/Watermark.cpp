@@ -26,11 +26,13 @@ constexpr int kHexDigitsPerLine = 80;
 enum WatermarkType : int32_t { kText = 0, kImage = 1 };
 enum ImageDrawing : int32_t { kAtPageEnd = 1, kAtPageBegin = 2 };
 
-// The writer's state for the job: the once-only steps still to run, the
+// The writer's state for the job: the once-only steps still to run, whether
+// the procset was written (the lines that call its procedures need it), the
 // loaded image and the column of the hexadecimal image data.
 struct WriterState {
   bool textProcset = true, textPageBegin = true, textPageEnd = true, textPageEndLong = true;
   bool imageProcset = true, imageDrawBegin = true, imagePageBegin = true, imageDrawEnd = true;
+  bool procsetWritten = false;
   WatermarkImage image;
   bool imageTried = false;  // the image is decoded at most once per job
   bool imageLoaded = false;
@@ -49,15 +51,8 @@ void Once(bool& flag, Step step) {
 
 OutputSink& Out() { return JobOutput(); }
 
-void WriteProcset() {
-  Out().Write(
-      "userdict/qwqInfo 2 dict dup begin\n"
-      "/qwqpgsave 0 def\n"
-      "/qwqbp{/qwqpgsave save store} bind def\n");
-}
-
-void DrawText(int code) {
-  Out().Write(code == kEndPage ? "pgsave restore /pgsave save store gsave\n" : "pm restore /pm save store gsave\n");
+// The text drawing from the colour to the "show", in the current user space.
+void WriteTextLines() {
   const float d = static_cast<float>(W.Density) / 100.0f;
   const float r = 1 - (1 - W.ColorR) * d, g = 1 - (1 - W.ColorG) * d, b = 1 - (1 - W.ColorB) * d;
   Out().Printf("%.2f%c%.2f%c%.2f setrgbcolor\n", r, ' ', g, ' ', b);
@@ -69,6 +64,94 @@ void DrawText(int code) {
   char operand[kOperandSize];
   getWMOuputText(operand, W.Text, sizeof operand, W.FontType);
   Out().Printf("%s show\n", operand);
+}
+
+// How many logical pages a sheet of the print chain carries, as far as the
+// drawing of the sheet cares: the first alone when only the first page is
+// marked.
+int LogicalPagesPerSheet() {
+  const int n = NUpCount();
+  if (W.OnlyFirst != 0 || (!IsSquareNUp(n) && !IsOblongNUp(n))) return 1;
+  return n;
+}
+
+// The text on every logical page of a sheet, in the sheet's default user
+// space: each page's drawing is moved into its cell.
+void WriteSheetText() {
+  const int pages = LogicalPagesPerSheet();
+  for (int page = 0; page < pages; ++page) {
+    SheetCell cell;
+    if (GetSheetCell(page, &cell) != 0) {
+      Out().Printf("gsave %.4f %.4f translate %d rotate %.6f dup scale\n", cell.tx, cell.ty, cell.rotation, cell.scale);
+      WriteTextLines();
+      Out().Write("grestore\n");
+    } else {
+      WriteTextLines();
+    }
+  }
+}
+
+void DrawImage(int code, int pageCounter);
+
+// The image on every logical page of a sheet, placed by the logical page
+// origin of each page the sheet carries.
+void WriteSheetImage(int code) {
+  const int pages = LogicalPagesPerSheet();
+  for (int page = 1; page <= pages; ++page) DrawImage(code, page);
+}
+
+// The procset. The "qwqInfo" dictionary lives in global memory, so that the
+// job's own save and restore around its pages cannot undo what it records:
+// whether the page's own end-of-page lines drew the watermark already
+// (qwqdone), whether the page-begin drawing ran (qwqbegun) and how many
+// sheets were printed (qwqpages). "qwqbp" marks the page begin; "qwqep" runs
+// in the page device's end-of-page procedure, ahead of the one it replaces,
+// and draws the sheet's watermark when the page's own lines did not. Written
+// again (embedded documents bring their own "%%BeginProlog"), it does
+// nothing. It leaves the operand and dictionary stacks as it found them.
+void WriteProcset() {
+  state.procsetWritten = true;
+  const char* onlyFirst = W.OnlyFirst != 0 ? "true" : "false";
+  Out().Write(
+      "userdict/qwqInfo known not{\n"
+      "currentglobal true setglobal userdict/qwqInfo 4 dict dup/qwqpgsave 0 put dup/qwqdone false put"
+      " dup/qwqbegun false put dup/qwqpages 0 put put setglobal\n");
+  Out().Printf(
+      "userdict/qwqbp{userdict/qwqInfo get dup/qwqbegun get not 1 index/qwqpages get 0 eq %s not or and"
+      "{userdict/qwqwb known{gsave initgraphics userdict begin qwqwb end grestore}if}if/qwqbegun true put}bind put\n",
+      onlyFirst);
+  Out().Printf(
+      "userdict/qwqep{dup 0 eq{userdict/qwqInfo get dup/qwqdone get not 1 index/qwqpages get 0 eq %s not or and"
+      "{userdict/qwqwm known{gsave initgraphics userdict begin qwqwm end grestore}if}if"
+      " dup/qwqdone false put dup/qwqbegun false put dup/qwqpages get 1 add/qwqpages exch put}if}bind put\n",
+      onlyFirst);
+  if (W.Type == kText) {
+    Out().Write("userdict/qwqwm{\n");
+    WriteSheetText();
+    Out().Write("}bind put\n");
+  }
+  Out().Write(
+      "<</EndPage[userdict/qwqep get/exec load currentpagedevice/EndPage get/exec load]cvx>>setpagedevice\n"
+      "}if\n");
+}
+
+// Tells the sheet's end-of-page procedure that the page's own end-of-page
+// lines drew the watermark, so that it does not draw it again.
+void WriteDoneMark() { Out().Write("userdict/qwqInfo known{userdict/qwqInfo get/qwqdone true put}if\n"); }
+
+// The first line of the text drawing at the page's own end-of-page lines:
+// the page's save object is renewed only when the job defines it as one, so
+// that a job without it still prints.
+void WriteGuardedPageSave(int code) {
+  const char* save = code == kEndPage ? "pgsave" : "pm";
+  Out().Printf("/%s where{pop %s type/savetype eq}{false}ifelse{%s restore /%s save store}if gsave\n", save, save, save,
+               save);
+}
+
+void DrawText(int code) {
+  WriteDoneMark();
+  WriteGuardedPageSave(code);
+  WriteTextLines();
   Out().Write("grestore\n");
 }
 
@@ -79,6 +162,9 @@ void LoadImage() {
   if (!state.imageLoaded) return;
   const WatermarkImage& image = state.image;
 
+  // The data goes into userdict, where the sheet's end-of-page procedure
+  // finds it whatever dictionary the job has open then.
+  Out().Write("userdict begin\n");
   Out().Printf("%d array /picstr exch def\n", image.height);
   Out().Printf("/line 0 def /readdata { 0 1 %d 1 sub { /strix exch def\n", image.height);
   Out().Printf("picstr strix currentfile %d string readhexstring pop put } for } bind def\n",
@@ -103,7 +189,14 @@ void LoadImage() {
     Out().Write(line + "\n");
     state.hexColumn = 0;
   }
+  Out().Write("end\n");
   state.image.pixels = std::string();  // written once; only the size is needed later
+
+  // The drawing for sheets whose pages carry no page procedures.
+  if (W.Options != kAtPageBegin && W.Options != kAtPageEnd) return;
+  Out().Write(W.Options == kAtPageBegin ? "userdict/qwqwb{\n" : "userdict/qwqwm{\n");
+  WriteSheetImage(W.Options == kAtPageBegin ? kBeginPage : kEndPage);
+  Out().Write("}bind put\n");
 }
 
 void DrawImage(int code, int pageCounter) {
@@ -156,7 +249,7 @@ void TextWatermark(int code) {
       Once(state.textProcset, WriteProcset);
       break;
     case kEndPageSetup:
-      Once(state.textPageBegin, [] { Out().Write("qwqbp\n"); });
+      if (state.procsetWritten) Once(state.textPageBegin, [] { Out().Write("qwqbp\n"); });
       break;
     case kEndPage:
       Once(state.textPageEnd, [] { DrawText(kEndPage); });
@@ -186,12 +279,15 @@ void ImageWatermark(int code, int pageCounter) {
       }
       break;
     case kEndPageSetup:
-      Once(state.imagePageBegin, [] { Out().Write("qwqbp\n"); });
+      if (state.procsetWritten) Once(state.imagePageBegin, [] { Out().Write("qwqbp\n"); });
       break;
     case kEndPage:
     case kEndPageLong:
       if (W.Options == kAtPageEnd && state.imageLoaded) {
-        Once(state.imageDrawEnd, [&] { DrawImage(code, pageCounter); });
+        Once(state.imageDrawEnd, [&] {
+          WriteDoneMark();
+          DrawImage(code, pageCounter);
+        });
       }
       break;
   }

@@ -1,5 +1,6 @@
 #include "WatermarkGeometry.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -221,4 +222,56 @@ void GetTranslateValue(int imageWidth, int imageHeight, double scale, int* rotat
     *tx = X - x;
     *ty = Y - y;
   }
+}
+
+int GetSheetCell(int cell, SheetCell* out) {
+  *out = SheetCell{};
+  const int n = NUpCount();
+  const double PW = W.PaperWidth, PH = W.PaperHeight;
+  if ((!IsSquareNUp(n) && !IsOblongNUp(n)) || cell < 0 || cell >= n || PW <= 0 || PH <= 0) return 0;
+
+  // The cells' frame: the sheet itself, or the sheet turned to lie on its
+  // side, so that the turned logical pages stand in rows along its length.
+  const bool turned = IsOblongNUp(n);
+  const double frameWidth = turned ? PH : PW, frameHeight = turned ? PW : PH;
+  const int R = LayoutRows(), C = LayoutColumns();
+  const int rows = turned ? std::min(R, C) : R, columns = turned ? std::max(R, C) : C;
+
+  int row, column;
+  switch (std::atoi(jobContext.StdLayoutDirectionInfo)) {
+    case kLayoutRowsRightToLeft:
+      row = cell / columns;
+      column = columns - 1 - cell % columns;
+      break;
+    case kLayoutColumnsLeftToRight:
+      row = cell % rows;
+      column = cell / rows;
+      break;
+    case kLayoutColumnsRightToLeft:
+      row = cell % rows;
+      column = columns - 1 - cell / rows;
+      break;
+    default:
+      row = cell / columns;
+      column = cell % columns;
+  }
+  // Turned sheets count their rows from the frame's bottom edge (the sheet's
+  // right edge), as the chain's imposition does.
+  if (turned) row = rows - 1 - row;
+
+  const double cellWidth = frameWidth / columns, cellHeight = frameHeight / rows;
+  const double scale = std::min(cellWidth / PW, cellHeight / PH);
+  const double x = column * cellWidth + (cellWidth - scale * PW) / 2;
+  const double y = (rows - 1 - row) * cellHeight + (cellHeight - scale * PH) / 2;
+  out->scale = scale;
+  if (turned) {
+    // The frame's origin is the sheet's lower right corner, its x axis up.
+    out->rotation = 90;
+    out->tx = PW - y;
+    out->ty = x;
+  } else {
+    out->tx = x;
+    out->ty = y;
+  }
+  return 1;
 }
