@@ -31,7 +31,9 @@ std::string Procset(bool onlyFirst, const std::string& sheetDrawing = {}) {
          "userdict/qwqep{dup 0 eq{userdict/qwqInfo get dup/qwqdone get not 1 index/qwqpages get 0 eq " +
          first +
          " not or and{userdict/qwqwm known{gsave initgraphics userdict begin qwqwm end grestore}if}if"
-         " dup/qwqdone false put dup/qwqbegun false put dup/qwqpages get 1 add/qwqpages exch put}if}bind put\n" +
+         " dup/qwqdone false put dup/qwqbegun false put dup/qwqpages get 1 add/qwqpages exch put}if}bind put\n"
+         "userdict/qwqrenew{dup where{1 index get type/savetype eq}{false}ifelse"
+         "{dup load restore save store}{pop}ifelse}bind put\n" +
          sheetDrawing +
          "<</EndPage[userdict/qwqep get/exec load currentpagedevice/EndPage get/exec load]cvx>>setpagedevice\n"
          "}if\n";
@@ -109,11 +111,10 @@ std::string TextOptions(const std::string& onlyFirst) {
 const std::string kTextLines =
     "1.00 0.50 0.50 setrgbcolor\n/Helvetica 48 selectfont\n256.00 386.00 moveto\n0 rotate\n(DRAFT) show\n";
 
-// At the page's own end-of-page line; the save object is renewed only where
-// the job defines it.
+// At the page's own end-of-page line; the save object is renewed by the
+// procset, only where the job defines it.
 std::string TextDrawing(const std::string& save) {
-  return kDoneMark + "/" + save + " where{pop " + save + " type/savetype eq}{false}ifelse{" + save + " restore /" +
-         save + " save store}if gsave\n" + kTextLines + "grestore\n";
+  return kDoneMark + "/" + save + " qwqrenew gsave\n" + kTextLines + "grestore\n";
 }
 
 std::string TextProcset(bool onlyFirst) { return Procset(onlyFirst, "userdict/qwqwm{\n" + kTextLines + "}bind put\n"); }
@@ -139,7 +140,7 @@ TEST(JobFilterWatermark, TextOnEveryPage) {
 TEST(JobFilterWatermark, NoProcsetNoPageBeginCall) {
   const std::string job = "%%EndPageSetup\nep\n";
   const FilterRun run = RunFilter({"1", "alice", "Report", "1", TextOptions("0")}, job);
-  EXPECT_EQ(AfterHeader(run.out), "%%EndPageSetup\n" + TextDrawing("pgsave") + "ep\n\x04");
+  EXPECT_EQ(AfterHeader(run.out), "%%EndPageSetup\n" + kDoneMark + "gsave\n" + kTextLines + "grestore\nep\n\x04");
 }
 
 TEST(JobFilterWatermark, NoNameNoWatermark) {

@@ -125,6 +125,9 @@ void WriteProcset() {
       "{userdict/qwqwm known{gsave initgraphics userdict begin qwqwm end grestore}if}if"
       " dup/qwqdone false put dup/qwqbegun false put dup/qwqpages get 1 add/qwqpages exch put}if}bind put\n",
       onlyFirst);
+  Out().Write(
+      "userdict/qwqrenew{dup where{1 index get type/savetype eq}{false}ifelse"
+      "{dup load restore save store}{pop}ifelse}bind put\n");
   if (W.Type == kText) {
     Out().Write("userdict/qwqwm{\n");
     WriteSheetText();
@@ -139,13 +142,15 @@ void WriteProcset() {
 // lines drew the watermark, so that it does not draw it again.
 void WriteDoneMark() { Out().Write("userdict/qwqInfo known{userdict/qwqInfo get/qwqdone true put}if\n"); }
 
-// The first line of the text drawing at the page's own end-of-page lines:
-// the page's save object is renewed only when the job defines it as one, so
-// that a job without it still prints.
+// The first line of the text drawing at the page's own end-of-page lines.
+// The page's save object is renewed only when the job defines it as one, so
+// that a job without it still prints; the renewal runs in the procset's
+// "qwqrenew", because a restore fails while a procedure made after the save
+// (one read from the page) is running. Without the procset the drawing
+// stays inside the page's own state.
 void WriteGuardedPageSave(int code) {
-  const char* save = code == kEndPage ? "pgsave" : "pm";
-  Out().Printf("/%s where{pop %s type/savetype eq}{false}ifelse{%s restore /%s save store}if gsave\n", save, save, save,
-               save);
+  if (state.procsetWritten) Out().Printf("/%s qwqrenew ", code == kEndPage ? "pgsave" : "pm");
+  Out().Write("gsave\n");
 }
 
 void DrawText(int code) {
