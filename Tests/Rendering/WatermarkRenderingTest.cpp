@@ -45,10 +45,13 @@ bool IsMark(Mark mark, const unsigned char* p) {
 }
 bool IsContent(const unsigned char* p) { return p[0] < 80 && p[1] < 80 && p[2] < 80; }
 
-std::vector<std::string> WatermarkOptions(Mark mark, bool onlyFirst, const fs::path& image) {
+// A watermark on Letter; images are drawn at the page end, or at its begin
+// beneath the content.
+std::vector<std::string> WatermarkOptions(Mark mark, bool onlyFirst, const fs::path& image, int orientation = 1,
+                                          bool atPageBegin = false) {
   std::vector<std::string> options = {"WMARKOnlyFirstTicket=" + std::string(onlyFirst ? "1" : "0"),
                                       "WMARKPaperWidthTicket=612", "WMARKPaperHeightTicket=792",
-                                      "WMARKOrientationTicket=1"};
+                                      "WMARKOrientationTicket=" + std::to_string(orientation)};
   if (mark == Mark::kText) {
     // A red text whose box matches its size, so that it is centred.
     options.insert(options.end(),
@@ -57,7 +60,8 @@ std::vector<std::string> WatermarkOptions(Mark mark, bool onlyFirst, const fs::p
                     "WMARKWidthTicket=244", "WMARKHeightTicket=52", "WMARKDensityTicket=100", "WMARKColorRTicket=1",
                     "WMARKColorGTicket=0", "WMARKColorBTicket=0"});
   } else {
-    options.insert(options.end(), {"WMARKNameTicket=Logo", "WMARKTypeTicket=1", "WMARKOptionsTicket=1",
+    options.insert(options.end(), {"WMARKNameTicket=Logo", "WMARKTypeTicket=1",
+                                   std::string("WMARKOptionsTicket=") + (atPageBegin ? "2" : "1"),
                                    "WMARKFilePathTicket=" + ByteString(image.string()), "WMARKScaleTicket=200",
                                    "WMARKWidthTicket=60", "WMARKHeightTicket=40"});
   }
@@ -158,19 +162,39 @@ TEST_P(WatermarkRendering, EveryLogicalPageCarriesItsWatermark) {
   // PDF and text jobs are imposed before they become PostScript; the others by pstops.
   const bool imposedByPstops = kind != JobKind::kPdf && kind != JobKind::kText;
 
+  const bool pageProcedures = kind == JobKind::kPageProcedures || kind == JobKind::kPageProceduresWithoutSaves;
+
   struct Case {
     Mark mark;
     int numberUp;
     bool onlyFirst;
+    int orientation = 1;
+    bool atPageBegin = false;
   } cases[] = {
-      {Mark::kText, 1, false},  {Mark::kText, 2, false},  {Mark::kText, 4, false},
-      {Mark::kImage, 1, false}, {Mark::kImage, 2, false}, {Mark::kImage, 4, false},
-      {Mark::kText, 1, true},   {Mark::kText, 2, true},   {Mark::kImage, 4, true},
+      {Mark::kText, 1, false},
+      {Mark::kText, 2, false},
+      {Mark::kText, 4, false},
+      {Mark::kImage, 1, false},
+      {Mark::kImage, 2, false},
+      {Mark::kImage, 4, false},
+      {Mark::kText, 1, true},
+      {Mark::kText, 2, true},
+      {Mark::kImage, 4, true},
+      {Mark::kImage, 1, false, 1, true},
+      {Mark::kImage, 4, false, 1, true},
+      // A landscape setting turns the text with the page; jobs with page
+      // procedures draw it in their own (here upright) page space.
+      {Mark::kText, 1, false, 2},
+      {Mark::kText, 4, false, 4},
   };
   for (const Case& c : cases) {
+    if (c.orientation != 1 && pageProcedures) continue;
+    // The picture fills its page and hides what lies beneath it.
+    if (c.atPageBegin && kind == JobKind::kPng) continue;
     const std::string what = std::string(JobKindName(kind)) + (c.mark == Mark::kText ? " text " : " image ") +
-                             std::to_string(c.numberUp) + "-up" + (c.onlyFirst ? " only first" : "");
-    std::vector<std::string> options = WatermarkOptions(c.mark, c.onlyFirst, image);
+                             std::to_string(c.numberUp) + "-up" + (c.onlyFirst ? " only first" : "") +
+                             (c.atPageBegin ? " at page begin" : "") + " orientation " + std::to_string(c.orientation);
+    std::vector<std::string> options = WatermarkOptions(c.mark, c.onlyFirst, image, c.orientation, c.atPageBegin);
     for (const std::string& option : LayoutOptions(c.numberUp)) options.push_back(option);
     const std::string postScript = PostScriptOf(PrintThroughChain(folder.path(), job, c.numberUp, options));
     ASSERT_FALSE(postScript.empty()) << what << ": the chain failed";
@@ -188,7 +212,7 @@ TEST_P(WatermarkRendering, EveryLogicalPageCarriesItsWatermark) {
       if (c.onlyFirst && sheet == 0) marked[0] = true;
       CheckSheet(rendering.pages[sheet], c.mark, cells, marked, what + " sheet " + std::to_string(sheet + 1));
     }
-    if (!c.onlyFirst) {
+    if (!c.onlyFirst && !c.atPageBegin && c.orientation == 1) {
       KeepPicture(folder.path(), postScript,
                   std::string(JobKindName(kind)) + (c.mark == Mark::kText ? "-text-" : "-image-") +
                       std::to_string(c.numberUp) + "up");

@@ -76,18 +76,34 @@ int LogicalPagesPerSheet() {
 }
 
 // The text on every logical page of a sheet, in the sheet's default user
-// space: each page's drawing is moved into its cell.
+// space: each page's drawing is moved into its cell, and a landscape page's
+// drawing is turned onto the upright page as the printer turns landscape
+// pages (a quarter turn counterclockwise; reverse landscape the other way).
 void WriteSheetText() {
   const int pages = LogicalPagesPerSheet();
   for (int page = 0; page < pages; ++page) {
+    std::string frame;
+    char piece[128];
     SheetCell cell;
     if (GetSheetCell(page, &cell) != 0) {
-      Out().Printf("gsave %.4f %.4f translate %d rotate %.6f dup scale\n", cell.tx, cell.ty, cell.rotation, cell.scale);
-      WriteTextLines();
-      Out().Write("grestore\n");
-    } else {
-      WriteTextLines();
+      std::snprintf(piece, sizeof piece, "%.4f %.4f translate %d rotate %.6f dup scale ", cell.tx, cell.ty,
+                    cell.rotation, cell.scale);
+      frame += piece;
     }
+    if (W.Orientation == kOrientationLandscape) {
+      std::snprintf(piece, sizeof piece, "%d 0 translate 90 rotate ", W.PaperWidth);
+      frame += piece;
+    } else if (W.Orientation == kOrientationReverseLandscape) {
+      std::snprintf(piece, sizeof piece, "0 %d translate -90 rotate ", W.PaperHeight);
+      frame += piece;
+    }
+    if (frame.empty()) {
+      WriteTextLines();
+      continue;
+    }
+    Out().Write("gsave " + frame + "\n");
+    WriteTextLines();
+    Out().Write("grestore\n");
   }
 }
 
