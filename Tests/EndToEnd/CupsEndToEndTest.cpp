@@ -138,14 +138,32 @@ TEST_F(CupsEndToEnd, PrintTypeAccountingFinishingAndWatermark) {
                              ClientRows("root", "N1") + AttrCRLF("JOAU", "O'Neil, Ann") + AttrCRLF("JOEP", "") +
                              AttrCRLF("DAID", "SALES-7") + AttrCRLF("ACNA", "Report") + AttrLF("TABS", "120") +
                              "@PJL SET JOBOFFSET=PAGES\n" + AttrLF("OCSN", "10") + kEnterLanguage;
-  const std::string body =
-      "%!PS-Adobe-3.0\n%%BeginProlog\n"
-      "userdict/qwqInfo 2 dict dup begin\n/qwqpgsave 0 def\n/qwqbp{/qwqpgsave save store} bind def\n"
-      "%%EndProlog\n%%BeginSetup\n%%EndSetup\n%%Page: 1 1\n%%BeginPageSetup\n%%EndPageSetup\n"
-      "qwqbp\nbp\n(page one) show\n"
-      "pgsave restore /pgsave save store gsave\n0.00 0.00 0.00 setrgbcolor\n"
-      "/Helvetica 48 selectfont\n256.00 386.00 moveto\n0 rotate\n<4452414654> show\ngrestore\n"
-      "ep\n%%EOF\n\x04";
+  // The procset, with the page-end drawing for sheets of jobs without page
+  // procedures; this job has them, so its "ep" line draws the text.
+  const std::string textLines =
+      "0.00 0.00 0.00 setrgbcolor\n/Helvetica 48 selectfont\n256.00 386.00 moveto\n0 rotate\n<4452414654> show\n";
+  const std::string procset =
+      "userdict/qwqInfo known not{\n"
+      "currentglobal true setglobal userdict/qwqInfo 4 dict dup/qwqpgsave 0 put dup/qwqdone false put"
+      " dup/qwqbegun false put dup/qwqpages 0 put put setglobal\n"
+      "userdict/qwqbp{userdict/qwqInfo get dup/qwqbegun get not 1 index/qwqpages get 0 eq true not or and"
+      "{userdict/qwqwb known{gsave initgraphics userdict begin qwqwb end grestore}if}if/qwqbegun true put}bind put\n"
+      "userdict/qwqep{dup 0 eq{userdict/qwqInfo get dup/qwqdone get not 1 index/qwqpages get 0 eq true not or and"
+      "{userdict/qwqwm known{gsave initgraphics userdict begin qwqwm end grestore}if}if"
+      " dup/qwqdone false put dup/qwqbegun false put dup/qwqpages get 1 add/qwqpages exch put}if}bind put\n"
+      "userdict/qwqrenew{dup where{1 index get type/savetype eq}{false}ifelse"
+      "{dup load restore save store}{pop}ifelse}bind put\n"
+      "userdict/qwqwm{\n" +
+      textLines +
+      "}bind put\n"
+      "<</EndPage[userdict/qwqep get/exec load currentpagedevice/EndPage get/exec load]cvx>>setpagedevice\n"
+      "}if\n";
+  const std::string body = "%!PS-Adobe-3.0\n%%BeginProlog\n" + procset +
+                           "%%EndProlog\n%%BeginSetup\n%%EndSetup\n%%Page: 1 1\n%%BeginPageSetup\n%%EndPageSetup\n"
+                           "qwqbp\nbp\n(page one) show\n"
+                           "userdict/qwqInfo known{userdict/qwqInfo get/qwqdone true put}if\n"
+                           "/pgsave qwqrenew gsave\n" +
+                           textLines + "grestore\nep\n%%EOF\n\x04";
   EXPECT_EQ(Print(kJob, options), header + body);
 }
 
