@@ -150,6 +150,9 @@ TEST_F(WatermarkGeometry, SheetCells) {
       // 2-up: turned by 90 degrees, the first page at the bottom, centred across.
       {1, 2, 1, 0, 1, 562.2353, 0, 0.647059, 90},
       {1, 2, 1, 1, 1, 562.2353, 396, 0.647059, 90},
+      // 6-up: three turned pages along the sheet, two rows; the first at the lower left, the fourth at the lower right.
+      {3, 2, 1, 0, 1, 306, 13.7727, 0.386364, 90},
+      {3, 2, 1, 3, 1, 612, 13.7727, 0.386364, 90},
       // 4-up: upright halves, rows from the top; by columns the second cell is below the first.
       {2, 2, 1, 0, 1, 0, 396, 0.5, 0},
       {2, 2, 1, 3, 1, 306, 0, 0.5, 0},

@@ -255,10 +255,6 @@ int GetSheetCell(int cell, SheetCell* out) {
       row = cell / columns;
       column = cell % columns;
   }
-  // Turned sheets count their rows from the frame's bottom edge (the sheet's
-  // right edge), as the chain's imposition does.
-  if (turned) row = rows - 1 - row;
-
   const double cellWidth = frameWidth / columns, cellHeight = frameHeight / rows;
   const double scale = std::min(cellWidth / PW, cellHeight / PH);
   const double x = column * cellWidth + (cellWidth - scale * PW) / 2;

@@ -55,9 +55,10 @@ void GetTranslateValue(int imageWidth, int imageHeight, double scale, int* rotat
 // print chain imposed: drawn with "tx ty translate rotation rotate scale
 // scale scale" from the sheet's default user space, the logical page's
 // default user space lands on its cell. The sheets of 2 and 6 pages turn the
-// logical pages by 90 degrees and put the first at the bottom; the sheets of
-// 4, 9 and 16 pages keep them upright; the cells are filled in the order of
-// the layout direction, from the first cell's corner. Answers 0 (and the
+// logical pages by 90 degrees counterclockwise (the first page then sits at
+// the sheet's lower left); the sheets of 4, 9 and 16 pages keep them upright
+// (the first at the upper left); the cells are filled in the order of the
+// layout direction, seen from the logical pages. Answers 0 (and the
 // identity) when the layout is no N-up sheet, the cell is outside it or the
 // paper size is not set.
 struct SheetCell {
