@@ -25,6 +25,28 @@ bool Sideways(int orientation) {
   return orientation == kOrientationLandscape || orientation == kOrientationReverseLandscape;
 }
 
+// Row and column (from the top left) of the index-th logical page in a grid
+// of rows × columns, counted in the layout direction.
+void GridCell(int index, int rows, int columns, int direction, int* row, int* column) {
+  switch (direction) {
+    case kLayoutRowsRightToLeft:
+      *row = index / columns;
+      *column = columns - 1 - index % columns;
+      break;
+    case kLayoutColumnsLeftToRight:
+      *row = index % rows;
+      *column = index / rows;
+      break;
+    case kLayoutColumnsRightToLeft:
+      *row = index % rows;
+      *column = columns - 1 - index / rows;
+      break;
+    default:
+      *row = index / columns;
+      *column = index % columns;
+  }
+}
+
 }  // namespace
 
 int TruncateToInt(double value) {
@@ -110,23 +132,7 @@ void GetLogicalPageOffset(int* x, int* y, int pageHeight, int pageWidth, int n, 
   const int p = pageCounter % n;
   const int i = p == 0 ? n - 1 : p - 1;
   int row, column;
-  switch (direction) {
-    case kLayoutRowsRightToLeft:
-      row = i / C;
-      column = C - 1 - i % C;
-      break;
-    case kLayoutColumnsLeftToRight:
-      row = i % R;
-      column = i / R;
-      break;
-    case kLayoutColumnsRightToLeft:
-      row = i % R;
-      column = C - 1 - i / R;
-      break;
-    default:
-      row = i / C;
-      column = i % C;
-  }
+  GridCell(i, R, C, direction, &row, &column);
 
   const bool square = IsSquareNUp(n);
   const long long PW = pageWidth, PH = pageHeight;
@@ -238,23 +244,7 @@ int GetSheetCell(int cell, SheetCell* out) {
   const int rows = turned ? std::min(R, C) : R, columns = turned ? std::max(R, C) : C;
 
   int row, column;
-  switch (std::atoi(jobContext.StdLayoutDirectionInfo)) {
-    case kLayoutRowsRightToLeft:
-      row = cell / columns;
-      column = columns - 1 - cell % columns;
-      break;
-    case kLayoutColumnsLeftToRight:
-      row = cell % rows;
-      column = cell / rows;
-      break;
-    case kLayoutColumnsRightToLeft:
-      row = cell % rows;
-      column = columns - 1 - cell / rows;
-      break;
-    default:
-      row = cell / columns;
-      column = cell % columns;
-  }
+  GridCell(cell, rows, columns, std::atoi(jobContext.StdLayoutDirectionInfo), &row, &column);
   const double cellWidth = frameWidth / columns, cellHeight = frameHeight / rows;
   const double scale = std::min(cellWidth / PW, cellHeight / PH);
   const double x = column * cellWidth + (cellWidth - scale * PW) / 2;
