@@ -1,0 +1,91 @@
+// The setup buttons of the panel's own groups.
+#include "PFSetupButtons.h"
+
+#include "FeaturesControlTables.h"
+#include "PFControls.h"
+#include "PrintFeaturesPDEqrk.h"
+
+void PFSetupButtonMN::CreateControl(platform::Control* view, const char* withTitle, std::int32_t withIndex,
+                                    std::int32_t inGroup) {
+  BaseButtonMNFeatures::CreateControl(view, withTitle);
+  indexInPanel = withIndex;
+  ctrlInWhichGroup = inGroup;
+  ControlBounds = {static_cast<double>(features::titleHoffset + features::kButtonHoffset), 0,
+                   static_cast<double>(features::kButtonCtrlWidth), static_cast<double>(features::kButtonCtrlHeight)};
+}
+
+void PFSetupButtonMN::GetControlPosition() {
+  ControlBounds.y = pde::PPDCtrlRowY(&features::pfCtrlPositionData, indexInPanel, ControlBounds.height);
+}
+
+bool PFSetupButtonMN::InitializeCtrl(const platform::Bundle* bundle, ppd_file_t* ppd) {
+  GetControlPosition();
+  if (ControlPtr) {
+    ControlPtr->setFrame(ControlBounds);
+    ControlPtr->setHidden(false);
+  }
+  return BaseButtonMNFeatures::InitializeCtrl(bundle, ppd);
+}
+
+void PFSetupButtonMN::PPDCtrlShow() {
+  if (ControlPtr) ControlPtr->setHidden(false);
+}
+
+void PFSetupButtonMN::PPDCtrlHide() {
+  if (ControlPtr) ControlPtr->setHidden(true);
+}
+
+bool PFSetupButtonMN::OpenWindow(PopupWinInPanelMNFeatures* window) {
+  if (!window) return false;
+  window->ActivateWindow();
+  return true;
+}
+
+void PFTaggedSetupButtonMN::CreateControl(platform::Control* view, const char* withTitle, std::int32_t withIndex,
+                                          std::int32_t inGroup, std::int32_t ctrlTag) {
+  PFSetupButtonMN::CreateControl(view, withTitle, withIndex, inGroup);
+  controlTag = ctrlTag;
+}
+
+bool PFTaggedSetupButtonMN::InitializeCtrl(const platform::Bundle* bundle, ppd_file_t* ppd) {
+  if (ControlPtr) ControlPtr->setTag(controlTag);
+  return PFSetupButtonMN::InitializeCtrl(bundle, ppd);
+}
+
+bool PFBookletSetupButtonMN::UIEventHandler() {
+  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
+  return panel && OpenWindow(panel->getBookletMarginWnd());
+}
+
+bool PFOffsetStackingButtonMN::UIEventHandler() {
+  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
+  if (!panel) return false;
+  switch (panel->getOffsetStackingValue()) {
+    case 4:
+      return OpenWindow(panel->getOffsetStackingPagesWnd());
+    case 5:
+      return OpenWindow(panel->getOffsetStackingUnitsWnd());
+    default:
+      return false;
+  }
+}
+
+bool PFTabSetupButtonMN::UIEventHandler() {
+  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
+  return panel && OpenWindow(panel->getTabMarginWnd());
+}
+
+bool PFTrimmerSetupButtonMN::UIEventHandler() {
+  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
+  return panel && OpenWindow(panel->getTrimmerWnd());
+}
+
+bool PFSepSetupButtonMN::UIEventHandler() {
+  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
+  return panel && OpenWindow(panel->getSepWnd());
+}
+
+bool PFNumInSeqButtonMN::UIEventHandler() {
+  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
+  return panel && OpenWindow(panel->getNumInSeqWnd());
+}

@@ -1,0 +1,763 @@
+// The Features panel: its life towards the host, and its construction from
+// the PPD.
+#include "PrintFeaturesPDEqrk.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "Bundle/Bundle.h"
+#include "FeaturesControlTables.h"
+#include "PFControls.h"
+#include "PFSetupButtons.h"
+#include "PFWindows.h"
+#include "PPDHelpers.h"
+#include "PlugInBundle.h"
+#include "Preferences/Preferences.h"
+#include "PrintSessionHelpers.h"
+#include "Printing/PrintSettings.h"
+#include "TextEncoding.h"
+#include "TicketKeys.h"
+#include "Toolkit/Box.h"
+#include "Toolkit/Button.h"
+#include "Toolkit/PopUpButton.h"
+#include "Toolkit/TextField.h"
+#include "Toolkit/TextMeasure.h"
+
+using namespace features;
+
+namespace {
+
+// The print type "Save to Mailbox" as the print-type panel numbers it.
+constexpr int kPrintTypeSaveToMailbox = 5;
+constexpr char kPrintTypeReference[] = QRN_TICKET_PREFIX "PrintTypeReference";
+// Texts read from the preferences are at most this long.
+constexpr std::size_t kPreferenceTextLimit = 255;
+
+// The number made of the text's leading decimal digits; nothing without any.
+std::optional<long> LeadingNumber(const std::string& text) {
+  std::size_t end = 0;
+  while (end < text.size() && end < 9 && text[end] >= '0' && text[end] <= '9') ++end;
+  if (end == 0) return std::nullopt;
+  return std::stol(text.substr(0, end));
+}
+
+// A PPD group's text in UTF-8; nothing when it does not convert.
+std::optional<std::string> GroupText(ppd_file_t* ppd, const ppd_group_t& group) {
+  CFStringEncoding encoding = kCFStringEncodingMacRoman;
+  if (GetCFStringEncodingFromPPD(ppd, &encoding) != 0) return std::nullopt;
+  return ConvertBytesToUTF8(group.text, encoding);
+}
+
+bool IsGeneralGroup(const std::optional<std::string>& text) { return !text || *text == "General" || *text == "Extra"; }
+
+const char* AttributeValue(ppd_file_t* ppd, const char* name) {
+  ppd_attr_t* attribute = ppd ? ppdFindAttr(ppd, name, nullptr) : nullptr;
+  return attribute && attribute->value ? attribute->value : nullptr;
+}
+
+}  // namespace
+
+PrintFeaturesPDEqrk::PrintFeaturesPDEqrk(platform::PDEPlugInCallback* callback, const platform::Bundle* bundle)
+    : BasePrintPanelMNFeatures(callback), pluginBundle_(bundle), xppd_(std::make_unique<XppdMultimapFeatures>()) {}
+
+PrintFeaturesPDEqrk::~PrintFeaturesPDEqrk() = default;
+
+// ---------------------------------------------------------------- host operations
+
+bool PrintFeaturesPDEqrk::LoadView() {
+  if (document_) return PrintFeaturesView != nullptr;
+  if (!pluginBundle_) return false;
+  std::string error;
+  document_ = platform::LoadInterfaceFromBundle(*pluginBundle_, kFeaturesInterfaceFile, &error);
+  if (!document_) return false;
+  // Every outlet is needed: a file without one is not this panel's.
+  const bool bound = document_->bindOutlets({{"PrintFeaturesView", PrintFeaturesView},
+                                             {"FeaturesSetSText", FeaturesSetSText},
+                                             {"printFeatureGroupList", printFeatureGroupList},
+                                             {"printFeatureGroupBox", printFeatureGroupBox},
+                                             {"pfPopupButtonTitle", pfPopupButtonTitle},
+                                             {"pfSeparatorSetupButton", pfSeparatorSetupButton},
+                                             {"pfTabMarginSetupButton", pfTabMarginSetupButton},
+                                             {"pfTrimmerSetupButton", pfTrimmerSetupButton},
+                                             {"pfBookletMarginSetupButton", pfBookletMarginSetupButton},
+                                             {"pfOffsetStackingSetupButton", pfOffsetStackingSetupButton},
+                                             {"pfNumInSeqSetupButton", pfNumInSeqSetupButton},
+                                             {"SeparatorWnd", SeparatorWnd},
+                                             {"TabMarginWnd", TabMarginWnd},
+                                             {"TrimmerWnd", TrimmerWnd},
+                                             {"BookletMarginWnd", BookletMarginWnd},
+                                             {"OffsetStackingPagesWnd", OffsetStackingPagesWnd},
+                                             {"OffsetStackingUnitsWnd", OffsetStackingUnitsWnd},
+                                             {"NumberInSeqWnd", NumberInSeqWnd}},
+                                            &error);
+  if (!bound) PrintFeaturesView = nullptr;
+  return bound;
+}
+
+platform::View* PrintFeaturesPDEqrk::panelView() {
+  LoadView();
+  return PrintFeaturesView;
+}
+
+std::string PrintFeaturesPDEqrk::panelName() {
+  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+  if (const char* index = AttributeValue(ppd, kQWLocalizableFileIndex)) {
+    LocalizeTableName = std::string("Localizable") + index;
+  }
+  if (!panelName_) panelName_ = Localized("QRPDE Title");
+  return *panelName_;
+}
+
+std::optional<std::vector<std::string>> PrintFeaturesPDEqrk::supportedPPDOptionKeys() {
+  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+  if (!ppd) return std::nullopt;
+  // The panel has one cache for its life; a file it names is read once.
+  if (!cacheFromFile_ && AttributeValue(ppd, kQWCDFFileKey)) {
+    cacheFromFile_ = GetXPPD(ppd, xppd_.get(), kFeaturesCacheBaseName, kQWCDFFileKey) == 0;
+  }
+  const char* mode = AttributeValue(ppd, kQWProductType);
+  if (!mode) return std::nullopt;
+  currentProductMode = mode;
+  KeywordList keys = KeysOfProductMode(mode);
+  if (!keys) return std::nullopt;
+  std::vector<std::string> answer;
+  for (KeywordList key = keys; *key; ++key) {
+    if (std::find(answer.begin(), answer.end(), *key) == answer.end()) answer.emplace_back(*key);
+  }
+  return answer;
+}
+
+void PrintFeaturesPDEqrk::willShow() { Open(); }
+
+bool PrintFeaturesPDEqrk::restoreValuesAndReturnError(std::string* error) {
+  const bool done = SimulationOpenPDE();
+  if (!done && error) *error = "the help book could not be registered";
+  return done;
+}
+
+bool PrintFeaturesPDEqrk::saveValuesAndReturnError(std::string* error) {
+  if (PrintFeaturesView) SetValueFromUIToControl();
+  return WriteValues(error);
+}
+
+bool PrintFeaturesPDEqrk::shouldPrint() {
+  if (bFirstInitialzePDE) SimulationOpenPDE();
+  if (PrintFeaturesView) SetValueFromUIToControl();
+  // A pair of conflicting choices never goes to the printer unnoticed.
+  const std::vector<std::string> conflicts = ConflictingChoices();
+  if (!conflicts.empty()) {
+    RunLocalizedAlert(pluginBundle_, "Conflict Message", LocalizeTableName);
+    return false;
+  }
+  return WriteValues(nullptr);
+}
+
+void PrintFeaturesPDEqrk::PPDOptionKeyValueDidChange(std::string_view, std::string_view) {
+  if (bFirstInitialzePDE) return;
+  if (ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr) {
+    UpdateConflictsPanelControlFromPPD(ppd);
+  }
+}
+
+platform::PlistDictionary PrintFeaturesPDEqrk::summaryInfo() {
+  isPrintTypeSavetoMailbox = IsJobTypeMailbox();
+  isSpecialPage = IsSpecialPage();
+  platform::PlistDictionary dictionary;
+  platform::PlistArray order;
+  GetSummaryText(&dictionary, &order);
+  dictionary[std::string(platform::kSummaryDisplayOrderKey)] = std::move(order);
+  return dictionary;
+}
+
+void PrintFeaturesPDEqrk::terminate() { BasePrintPanelMNFeatures::terminate(); }
+
+int PrintFeaturesPDEqrk::Open() {
+  isPrintTypeSavetoMailbox = IsJobTypeMailbox();
+  isSpecialPage = IsSpecialPage();
+  return BasePrintPanelMNFeatures::Open();
+}
+
+int PrintFeaturesPDEqrk::SetValueFromUIToControl() {
+  isPrintTypeSavetoMailbox = IsJobTypeMailbox();
+  isSpecialPage = IsSpecialPage();
+  return BasePrintPanelMNFeatures::SetValueFromUIToControl();
+}
+
+bool PrintFeaturesPDEqrk::WriteValues(std::string* error) {
+  platform::PrintSettings* settings = m_pPDECallbackObj ? m_pPDECallbackObj->printSettings() : nullptr;
+  if (!settings) {
+    if (error) *error = "no print settings";
+    return false;
+  }
+  if (!fCtrlGroupArray) return true;
+  std::string refused;
+  for (BaseControlMNFeatures* control : *fCtrlGroupArray) {
+    if (control->SetValueToTicket(settings, false)) continue;
+    // Captions, buttons and the group pop-up have nothing to write.
+    const char* what = nullptr;
+    if (auto* list = dynamic_cast<PFBasePPDPopupListExtMN*>(control)) {
+      what = list->Keyword();
+    } else if (auto* box = dynamic_cast<PFCheckBoxMN*>(control)) {
+      what = box->Keyword();
+    } else if (control->GetAccessInfo() && control->GetAccessInfo()->ticketKey) {
+      what = control->GetAccessInfo()->ticketKey;
+    }
+    if (what) refused += std::string(refused.empty() ? "" : ", ") + what;
+  }
+  if (fWindowGroupArray) {
+    for (BasePrintPanelMNFeatures* window : *fWindowGroupArray) {
+      if (window->SetValueToTicket(settings, false) != 0) refused += refused.empty() ? "a window" : ", a window";
+    }
+  }
+  if (refused.empty()) return true;
+  if (error) *error = "not written: " + refused;
+  return false;
+}
+
+std::vector<std::string> PrintFeaturesPDEqrk::ConflictingChoices() const {
+  std::vector<std::string> conflicts;
+  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+  if (!ppd || !xppd_) return conflicts;
+  for (const std::string& keyword : qwPPDKeywordList) {
+    const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, keyword.c_str());
+    if (marked && IsPPDChoiceConflicted(ppd, xppd_.get(), keyword.c_str(), marked->choice)) {
+      conflicts.push_back(keyword);
+    }
+  }
+  return conflicts;
+}
+
+// ---------------------------------------------------------------- building and refreshing
+
+bool PrintFeaturesPDEqrk::SimulationOpenPDE() {
+  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+  if (!ppd) return true;
+  if (!LoadView()) return false;
+  const bool first = bFirstInitialzePDE;
+  if (first) {
+    CreatePanel(PrintFeaturesView->window());
+    helpBookStatus_ = RegisterMyHelpBook();
+    SetxppdPtr(xppd_.get());
+    InitializeUserPane(pluginBundle_, ppd);
+    // A button whose feature got no control would open nothing.
+    HideButtonsWithoutControl();
+  }
+  SetCurrentPrintSettings(m_pPDECallbackObj->printSettings(), ppd, m_pPDECallbackObj,
+                          m_pPDECallbackObj->printSession());
+  if (first) SetUIDataToIniData();
+  isPrintTypeSavetoMailbox = IsJobTypeMailbox();
+  isSpecialPage = IsSpecialPage();
+  GetValueFromPreset();
+  SetCurrentValueToUI();
+  if (!first) UpdateConflictsPanelControlFromPPD(ppd);
+  bFirstInitialzePDE = false;
+  return !first || helpBookStatus_ == 0;
+}
+
+void PrintFeaturesPDEqrk::CreatePanel(platform::Window* window) {
+  BasePrintPanelMNFeatures::CreatePanel(window);
+  auto caption = std::make_unique<StaticTextEditControlMNFeatures>();
+  caption->CreateControl(FeaturesSetSText, nullptr, nullptr, nullptr, nullptr, nullptr, "GroupUI List Control Title");
+  FeaturesSetSTextCtrl = AddControl(std::move(caption));
+  auto groups = std::make_unique<PFGroupListMN>();
+  groups->CreateControl(printFeatureGroupList, nullptr, nullptr, nullptr, platform::kCFPreferencesCurrentUser);
+  printFeatureGroupListCtrl = AddControl(std::move(groups));
+  PrintFeaturesMode.reset();
+  SavetoMailboxConstrainArray = nullptr;
+  SavetoMailboxConstrainandRestoreArray = nullptr;
+  SpecialPageConstrainandRestoreArray = nullptr;
+  coversSeparatorKeyArray = KQWCoverSepGroupKeyArray;
+  layoutKeyArray = KQWLayoutGroupKeyArray;
+  CoverSeparatorRealOptionKeyArray.clear();
+  LayoutOptionKeyArray.clear();
+  isLayoutPanelExist = false;
+  isPrintTypeSavetoMailbox = false;
+  isSpecialPage = false;
+}
+
+bool PrintFeaturesPDEqrk::GetCurrentProductType(ppd_file_t* ppd) {
+  const char* mode = AttributeValue(ppd, kQWProductType);
+  if (!mode) return false;
+  PrintFeaturesMode = mode;
+  return pluginBundle_ && pluginBundle_->objectForInfoDictionaryKey(mode) != nullptr;
+}
+
+int PrintFeaturesPDEqrk::InitializeUserPane(const platform::Bundle* bundle, ppd_file_t* withPPD) {
+  if (!LocalizeTableName) LocalizeTableName = pde::features::LocalizeTableNameFromPPD(withPPD);
+  if (!GetCurrentProductType(withPPD)) return 1;
+  SavetoMailboxConstrainArray = kQWMailboxConstrainArray;
+  SavetoMailboxConstrainandRestoreArray = kQWMailboxConstrainandRestoreDefaultArray;
+  SpecialPageConstrainandRestoreArray = kQWSpecialPageConstrainandRestoreDefaultArray;
+  if (const char* layout = AttributeValue(withPPD, kQWLayoutSettings)) {
+    isLayoutPanelExist = GetAppResourceName(layout, 0) == kLayoutVariantWithPanel;
+  }
+  const int built = AddUserPaneControl(bundle, withPPD);
+  if (built != 0) return built;
+  pdeBundleRef = bundle;
+  InitializeUserPaneControl(bundle, withPPD);
+  SetControlEventHandler();
+  InitilaizeChildWindow(bundle, withPPD);
+  return ConstrainPanelControlFromPPD(withPPD);
+}
+
+void PrintFeaturesPDEqrk::HideButtonsWithoutControl() {
+  const std::pair<platform::Button*, PFSetupButtonMN*> buttons[] = {
+      {pfSeparatorSetupButton, pfSeparatorSetupBtnCtrlPtr},
+      {pfTabMarginSetupButton, pfTabMarginSetupBtnCtrlPtr},
+      {pfTrimmerSetupButton, pfTrimmerSetupBtnCtrlPtr},
+      {pfBookletMarginSetupButton, pfBookletMarginSetupBtnCtrlPtr},
+      {pfOffsetStackingSetupButton, pfOffsetStackingSetupButtonPtr},
+      {pfNumInSeqSetupButton, pfNumInSequenceSetupBtnCtrlPtr}};
+  for (const auto& [view, control] : buttons) {
+    if (view && !control) view->setHidden(true);
+  }
+}
+
+std::string PrintFeaturesPDEqrk::Localized(const char* key) const {
+  return LocalizedText(pluginBundle_, key, LocalizeTableName).value_or(kNoTranslation);
+}
+
+template <class T>
+T* PrintFeaturesPDEqrk::AddControl(std::unique_ptr<T> control) {
+  T* raw = AdoptControl(std::move(control));
+  RunTimeAddNewControl(raw);
+  return raw;
+}
+
+int PrintFeaturesPDEqrk::AddUserPaneControl(const platform::Bundle* bundle, ppd_file_t* ppd) {
+  if (!bundle || !PrintFeaturesMode || !ppd) return 0;
+  const platform::PlistValue* modeEntry = bundle->objectForInfoDictionaryKey(*PrintFeaturesMode);
+  if (!modeEntry) return 0;
+  supportList_.clear();
+  if (const platform::PlistValue* supported = bundle->objectForInfoDictionaryKey(kQWPPDKeySupported)) {
+    if (const platform::PlistArray* keys = supported->asArray()) {
+      for (const auto& key : *keys) {
+        if (const std::string* text = key.asString()) supportList_.push_back(*text);
+      }
+    }
+  }
+  // The panel's own copy of the no-support list, extended for this printer.
+  noSupportList_.clear();
+  hasNoSupportList_ = false;
+  const platform::PlistArray* modeArray = modeEntry->asArray();
+  if (modeArray && modeArray->size() == 1 && (*modeArray)[0].asArray()) {
+    hasNoSupportList_ = true;
+    for (const auto& key : *(*modeArray)[0].asArray()) {
+      if (const std::string* text = key.asString()) noSupportList_.push_back(*text);
+    }
+    if (CheckPPDKeyIsExist(ppd, KPPDIntSheet)) {
+      noSupportList_.emplace_back(KPPDIntCoverSheetKey);
+      noSupportList_.emplace_back(KPPDIntBackCoverSheetKey);
+    }
+    if (isLayoutPanelExist) {
+      for (KeywordList key = KQWLayoutGroupKeyArray; *key; ++key) noSupportList_.emplace_back(*key);
+    }
+  }
+
+  int group = 0;
+  int total = 0;
+  // General options: those of the groups "General" and "Extra", and of
+  // groups whose name does not convert, one general page set.
+  std::vector<ppd_option_t*> general;
+  for (int g = 0; g < ppd->num_groups; ++g) {
+    ppd_group_t& ppdGroup = ppd->groups[g];
+    if (!IsGeneralGroup(GroupText(ppd, ppdGroup))) continue;
+    for (int o = 0; o < ppdGroup.num_options; ++o) general.push_back(&ppdGroup.options[o]);
+  }
+  if (!general.empty()) {
+    const int real = GetGroupRealPPDKeyCount(general);
+    total += real;
+    if (real > 0) group = AddPPDOptionToUserPane(Localized("GeneralGroupText"), general, true, group, real, ppd) + 1;
+  }
+
+  // Covers and separators.
+  CoverSeparatorRealOptionKeyArray.clear();
+  if (CheckPPDKeyIsExist(ppd, KPPDIntSheet)) {
+    for (KeywordList key = coversSeparatorKeyArray; *key; ++key) {
+      if (ppd_option_t* option = ppdFindOption(ppd, *key)) CoverSeparatorRealOptionKeyArray.push_back(option);
+    }
+    if (!CoverSeparatorRealOptionKeyArray.empty()) {
+      AllGroupNameStrArray->push_back(Localized("Covers Separator Ttitle String"));
+      CreateCoversSepControl(ppd, group);
+      total += static_cast<int>(CoverSeparatorRealOptionKeyArray.size());
+      ++group;
+    }
+  }
+
+  // Layout.
+  LayoutOptionKeyArray.clear();
+  if (CheckPPDKeyIsExist(ppd, KPPDSignatureKey) && isLayoutPanelExist) {
+    for (KeywordList key = layoutKeyArray; *key; ++key) {
+      if (ppd_option_t* option = ppdFindOption(ppd, *key)) LayoutOptionKeyArray.push_back(option);
+    }
+    if (!LayoutOptionKeyArray.empty()) {
+      AllGroupNameStrArray->push_back(Localized("Layout Ttitle String"));
+      CreateLayoutControl(ppd, group);
+      total += static_cast<int>(LayoutOptionKeyArray.size());
+      ++group;
+    }
+  }
+
+  // The PPD's other groups.
+  for (int g = 0; g < ppd->num_groups; ++g) {
+    ppd_group_t& ppdGroup = ppd->groups[g];
+    const std::optional<std::string> text = GroupText(ppd, ppdGroup);
+    if (IsGeneralGroup(text)) continue;
+    std::vector<ppd_option_t*> options;
+    for (int o = 0; o < ppdGroup.num_options; ++o) options.push_back(&ppdGroup.options[o]);
+    const int real = GetGroupRealPPDKeyCount(options);
+    total += real;
+    if (real > 0) group = AddPPDOptionToUserPane(*text, options, false, group, real, ppd) + 1;
+  }
+
+  // Advanced features.
+  int advanced = 0;
+  for (KeywordList key = kAdvancedFeaturesKeyArray; *key; ++key) advanced += CheckPPDKeyIsExist(ppd, *key);
+  if (advanced > 0) {
+    AllGroupNameStrArray->push_back(Localized("Adavaned Features Title"));
+    CreateAdvancedFeaturesControl(ppd, group);
+    total += advanced;
+  }
+
+  const int result = total == 0 ? kNoPPDKeyOfPanel : 0;
+  if (!AttributeValue(ppd, kQWCDFFileKey) || !cacheFromFile_) {
+    // Without a readable cache file the PPD's own constraints are used, so
+    // that a missing file never hides a conflict.
+    xppd_->clear();
+    xSetxppd(ppd, xppd_.get());
+  }
+  return result;
+}
+
+int PrintFeaturesPDEqrk::GetGroupRealPPDKeyCount(const std::vector<ppd_option_t*>& options) const {
+  int count = 0;
+  for (const ppd_option_t* option : options) {
+    const std::string keyword = option->keyword;
+    const bool excluded =
+        hasNoSupportList_ && std::find(noSupportList_.begin(), noSupportList_.end(), keyword) != noSupportList_.end();
+    const bool supported = std::find(supportList_.begin(), supportList_.end(), keyword) != supportList_.end();
+    if (!excluded && supported) ++count;
+  }
+  return count;
+}
+
+std::string PrintFeaturesPDEqrk::AddIndexToCFStr(const std::string& name, int index) {
+  return name + " " + std::to_string(index);
+}
+
+int PrintFeaturesPDEqrk::GetListTitleLength(const std::string& caption) {
+  double width = platform::TextWidth(caption);
+  // The measuring field is never narrower than its initial frame's text
+  // inset allows.
+  if (width < 0) width = 0;
+  return static_cast<int>(std::trunc(width)) + ktitleCtrlWidthOffset;
+}
+
+PPDStaticTextCtrlExtMNFeatures* PrintFeaturesPDEqrk::AddCaption(const char* keyword, const std::string& title, int row,
+                                                                int group) {
+  auto caption = std::make_unique<PPDStaticTextCtrlExtMNFeatures>();
+  caption->CreateControl(pfPopupButtonTitle, keyword, nullptr, nullptr, nullptr, nullptr,
+                         GetListTitleLength(title + ":"), row, group, printFeatureGroupBox, &pfCtrlPositionData);
+  return AddControl(std::move(caption));
+}
+
+void PrintFeaturesPDEqrk::AddOptionRow(ppd_option_t* option, int row, int group, ppd_file_t* ppd) {
+  const char* keyword = option->keyword;
+  // A Boolean option is a check box only with the choices "True" and
+  // "False"; any other is shown as a list.
+  if (option->ui == PPD_UI_BOOLEAN && PFCheckBoxMN::IsCheckBoxOption(option)) {
+    auto box = std::make_unique<PFCheckBoxMN>();
+    box->CreateControl(keyword, nullptr, nullptr, nullptr, row, group, printFeatureGroupBox);
+    AddControl(std::move(box));
+    qwPPDKeywordList.emplace_back(keyword);
+    return;
+  }
+  if (option->ui == PPD_UI_PICKMANY) return;  // takes its row, shows nothing
+  std::optional<std::string> title;
+  GetUITitleFromPPD(ppd, keyword, &title);
+  const std::string text = title.value_or(keyword);
+  PPDStaticTextCtrlExtMNFeatures* caption = AddCaption(keyword, text, row, group);
+  auto list = std::make_unique<PFListMN>();
+  list->CreateControl(keyword, nullptr, nullptr, nullptr, kPopUpCtrlTotalWidth, GetListTitleLength(text + ":"), caption,
+                      row, group, printFeatureGroupBox);
+  AddControl(std::move(list));
+  qwPPDKeywordList.emplace_back(keyword);
+}
+
+int PrintFeaturesPDEqrk::AddPPDOptionToUserPane(const std::string& groupName, const std::vector<ppd_option_t*>& options,
+                                                bool generalGroup, int groupNo, int realCount, ppd_file_t* ppd) {
+  int page = 0, row = 0, placed = 0;
+  AllGroupNameStrArray->push_back(generalGroup || realCount > kMaxControlInPanel ? AddIndexToCFStr(groupName, 1)
+                                                                                 : groupName);
+  for (ppd_option_t* option : options) {
+    if (GetGroupRealPPDKeyCount({option}) == 0) continue;
+    if (placed / kMaxControlInPanel != page) {
+      ++page;
+      row = 0;
+      ++groupNo;
+      AllGroupNameStrArray->push_back(AddIndexToCFStr(groupName, page + 1));
+    }
+    AddOptionRow(option, row, groupNo, ppd);
+    ++row;
+    ++placed;
+  }
+  return groupNo;
+}
+
+void PrintFeaturesPDEqrk::CreateCoversSepControl(ppd_file_t* ppd, int group) {
+  int row = 0;
+  for (ppd_option_t* option : CoverSeparatorRealOptionKeyArray) {
+    const char* keyword = option->keyword;
+    std::optional<std::string> title;
+    GetUITitleFromPPD(ppd, keyword, &title);
+    const std::string text = title.value_or(keyword);
+    const int captionLength = GetListTitleLength(text + ":");
+    if (std::strcmp(keyword, KPPDIntCoverSheetKey) == 0 || std::strcmp(keyword, KPPDIntBackCoverSheetKey) == 0) {
+      PPDStaticTextCtrlExtMNFeatures* caption = AddCaption(keyword, text, row, group);
+      auto list = std::make_unique<PFCoverListMN>();
+      const bool front = std::strcmp(keyword, KPPDIntCoverSheetKey) == 0;
+      list->CreateControl(keyword, nullptr, nullptr, nullptr, kPopUpCtrlTotalWidth, captionLength, caption, row, group,
+                          printFeatureGroupBox, front ? IntCoverListCtrlID : IntBackCoverListCtrlID);
+      AddControl(std::move(list));
+    } else if (std::strcmp(keyword, KPPDIntSheet) == 0) {
+      PPDStaticTextCtrlExtMNFeatures* caption = AddCaption(keyword, text, row, group);
+      auto list = std::make_unique<PFListExtMN>();
+      list->CreateControl(keyword, &PFListIniData, &SeparatorListCtrlCnstrnInfoPtr, &separatorPageListAccessInfo,
+                          kTabMarginCtrlTotalWidth, captionLength, caption, row, group, printFeatureGroupBox,
+                          IntSheetListCtrlID);
+      pfSeparatorListCtrlPtr = AddControl(std::move(list));
+      auto button = std::make_unique<PFSepSetupButtonMN>();
+      button->CreateControl(pfSeparatorSetupButton, "Setup Button Text", row, group);
+      pfSeparatorSetupBtnCtrlPtr = AddControl(std::move(button));
+      auto window = std::make_unique<PFSeparatorWndMN>();
+      window->CreatePanel(SeparatorWnd, "Separator Window Title String");
+      SeparatorWndPtr = AdoptWindow(std::move(window));
+      RunTimeAddNewWindow(SeparatorWndPtr);
+    } else if (std::strcmp(keyword, KPPDIntSheetMediaTypeKey) == 0) {
+      PPDStaticTextCtrlExtMNFeatures* caption = AddCaption(keyword, text, row, group);
+      auto list = std::make_unique<PFCoverTypeListMN>();
+      list->CreateControl(keyword, &PFListIniData, nullptr, nullptr, kPopUpCtrlTotalWidth, captionLength, caption, row,
+                          group, printFeatureGroupBox);
+      list->SetBringConsArray(coverTypeListBringConsArray);
+      AddControl(std::move(list));
+    } else {
+      AddOptionRow(option, row, group, ppd);
+      ++row;
+      continue;
+    }
+    qwPPDKeywordList.emplace_back(keyword);
+    ++row;
+  }
+}
+
+void PrintFeaturesPDEqrk::CreateLayoutControl(ppd_file_t* ppd, int group) {
+  int row = 0;
+  for (ppd_option_t* option : LayoutOptionKeyArray) {
+    if (option->ui != PPD_UI_PICKONE) continue;
+    const char* keyword = option->keyword;
+    std::optional<std::string> title;
+    GetUITitleFromPPD(ppd, keyword, &title);
+    const std::string text = title.value_or(keyword);
+    PPDStaticTextCtrlExtMNFeatures* caption = AddCaption(keyword, text, row, group);
+    auto list = std::make_unique<PFListMN>();
+    const bool signature = std::strcmp(keyword, KPPDSignatureKey) == 0;
+    list->CreateControl(keyword, nullptr, signature ? &BookletSelectionListCnstrnInfoPtr : nullptr, nullptr,
+                        kPopUpCtrlTotalWidth, GetListTitleLength(text + ":"), caption, row, group,
+                        printFeatureGroupBox);
+    AddControl(std::move(list));
+    qwPPDKeywordList.emplace_back(keyword);
+    ++row;
+  }
+  for (ppd_option_t* option : LayoutOptionKeyArray) {
+    if (option->ui != PPD_UI_BOOLEAN) continue;
+    AddOptionRow(option, row, group, ppd);
+    ++row;
+  }
+  if (LayoutOptionKeyArray.empty()) return;
+  auto box = std::make_unique<PFNonPPDCheckBoxMN>();
+  box->CreateControl(&BookletMarginCheckboxIniData, &BookletMarginShiftListCnstrnInfoPtr,
+                     &BookletMarginCheckBoxCtrlAccessInfo, platform::kCFPreferencesCurrentUser, row, group,
+                     printFeatureGroupBox, &pfCtrlPositionData, BookletMarginCheckBoxCtrlID);
+  pfBookletMarginCheckBoxPtr = AddControl(std::move(box));
+  auto button = std::make_unique<PFBookletSetupButtonMN>();
+  button->CreateControl(pfBookletMarginSetupButton, "Setup Button Text", row, group, BookletMarginSetupBtnCtrlID);
+  pfBookletMarginSetupBtnCtrlPtr = AddControl(std::move(button));
+  auto window = std::make_unique<PFBookletMarginWndMN>();
+  window->CreatePanel(BookletMarginWnd, "Booklet Margin Window Title String");
+  BookletMarginWndPtr = AdoptWindow(std::move(window));
+  RunTimeAddNewWindow(BookletMarginWndPtr);
+}
+
+void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int group) {
+  int row = 0;
+  auto addFeatureBox = [&](const char* keyword, const pde::CheckBoxIniData* ini, const pde::CtrlConstrainInfo* cnstrn,
+                           const pde::CtrlAccessInfo* access) {
+    auto box = std::make_unique<PFCheckBoxExtMN>();
+    box->CreateControl(keyword, ini, cnstrn, access, row, group, printFeatureGroupBox);
+    qwPPDKeywordList.emplace_back(keyword);
+    return AddControl(std::move(box));
+  };
+  if (CheckPPDKeyIsExist(ppd, KPPDTabMarginShiftKeyEx)) {
+    pfTabMarginCheckBoxPtr = addFeatureBox(KPPDTabMarginShiftKeyEx, &TabMarginCheckboxIniData,
+                                           &TabMarginShiftListCnstrnInfoPtr, &TabMarginCheckBoxCtrlAccessInfo);
+    auto button = std::make_unique<PFTabSetupButtonMN>();
+    button->CreateControl(pfTabMarginSetupButton, "Shift Button Text", row, group);
+    pfTabMarginSetupBtnCtrlPtr = AddControl(std::move(button));
+    auto window = std::make_unique<PFTabMarginWndMN>();
+    window->CreatePanel(TabMarginWnd, "Tab Margin Window Title String");
+    TabMarginWndPtr = AdoptWindow(std::move(window));
+    RunTimeAddNewWindow(TabMarginWndPtr);
+    ++row;
+  }
+  if (CheckPPDKeyIsExist(ppd, KPPDNumberInSequence)) {
+    pfNumInSequenceCheckBoxPtr = addFeatureBox(KPPDNumberInSequence, &NumInSequenceCheckboxIniData,
+                                               &NumInSequenceCnstrnInfoPtr, &NumInSequenceCheckBoxCtrlAccessInfo);
+    auto button = std::make_unique<PFNumInSeqButtonMN>();
+    button->CreateControl(pfNumInSeqSetupButton, "Num In Sequence Button Text", row, group);
+    pfNumInSequenceSetupBtnCtrlPtr = AddControl(std::move(button));
+    auto window = std::make_unique<PFNumInSequenceWndMN>();
+    window->CreatePanel(NumberInSeqWnd, "Number In Sequence Window Title String");
+    NumberInSeqWndPtr = AdoptWindow(std::move(window));
+    RunTimeAddNewWindow(NumberInSeqWndPtr);
+    ++row;
+  }
+  if (CheckPPDKeyIsExist(ppd, KPPDQWJog)) {
+    std::optional<std::string> title;
+    GetUITitleFromPPD(ppd, KPPDQWJog, &title);
+    const std::string text = title.value_or(KPPDQWJog);
+    PPDStaticTextCtrlExtMNFeatures* caption = AddCaption(KPPDQWJog, text, row, group);
+    auto list = std::make_unique<PFOffsetStackingListCtrlMN>();
+    list->CreateControl(KPPDQWJog, &PFListIniData, &OffsetStackingListCtrlCnstrnInfoPtr, &OffsetStackingListAccessInfo,
+                        kPopUpCtrlTotalWidthWithButton, GetListTitleLength(text + ":"), caption, row, group,
+                        printFeatureGroupBox);
+    pOffsetStackingListCtrlPtr = AddControl(std::move(list));
+    qwPPDKeywordList.emplace_back(KPPDQWJog);
+    auto button = std::make_unique<PFOffsetStackingButtonMN>();
+    button->CreateControl(pfOffsetStackingSetupButton, "Offset Stacking Button Text", row, group,
+                          OffsetStackingSetupBtnCtrlID);
+    pfOffsetStackingSetupButtonPtr = AddControl(std::move(button));
+    auto pages = std::make_unique<PFOffsetStackingPagesWndMN>();
+    pages->CreatePanel(OffsetStackingPagesWnd, "Offset Per Page Window Title String");
+    OffsetStackingPagesWndPtr = AdoptWindow(std::move(pages));
+    RunTimeAddNewWindow(OffsetStackingPagesWndPtr);
+    auto units = std::make_unique<PFOffsetStackingUnitsWndMN>();
+    units->CreatePanel(OffsetStackingUnitsWnd, "Offset Per Copy Window Title String");
+    OffsetStackingUnitsWndPtr = AdoptWindow(std::move(units));
+    RunTimeAddNewWindow(OffsetStackingUnitsWndPtr);
+    ++row;
+  }
+  if (CheckPPDKeyIsExist(ppd, KPPDTrimmerShiftKeyEx)) {
+    pfTrimmerCheckBoxPtr = addFeatureBox(KPPDTrimmerShiftKeyEx, &TrimmerCheckboxIniData, &TrimmerCnstrnInfoPtr,
+                                         &TrimmerCheckBoxCtrlAccessInfo);
+    auto button = std::make_unique<PFTrimmerSetupButtonMN>();
+    button->CreateControl(pfTrimmerSetupButton, "Shift Button Text", row, group);
+    pfTrimmerSetupBtnCtrlPtr = AddControl(std::move(button));
+    auto window = std::make_unique<PFTrimmerWndMN>();
+    window->CreatePanel(TrimmerWnd, "Trimmer Window Title String", ppd, m_pPDECallbackObj);
+    TrimmerWndPtr = AdoptWindow(std::move(window));
+    RunTimeAddNewWindow(TrimmerWndPtr);
+  }
+}
+
+int PrintFeaturesPDEqrk::xSetxppd(ppd_file_t* ppd, XppdMultimapFeatures* multimap) const {
+  if (!ppd || !multimap) return 0;
+  auto listed = [this](const char* option) {
+    return std::find(qwPPDKeywordList.begin(), qwPPDKeywordList.end(), option) != qwPPDKeywordList.end();
+  };
+  auto empty = [](const char* choice) { return !choice || strcasecmp(choice, "") == 0; };
+  for (int i = 0; i < ppd->num_consts; ++i) {
+    const ppd_const_t& constraint = ppd->consts[i];
+    if (!listed(constraint.option1) && !listed(constraint.option2)) continue;
+    const bool first = empty(constraint.choice1), second = empty(constraint.choice2);
+    if (first && second) {
+      xConst2Hash_O1O2(ppd, multimap, i);
+    } else if (first) {
+      xConst2Hash_O1O2C2(ppd, multimap, i);
+    } else if (second) {
+      xConst2Hash_O1C1O2(ppd, multimap, i);
+    } else {
+      xConst2Hash_O1C1O2C2(ppd, multimap, i);
+    }
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------- queries
+
+platform::View* PrintFeaturesPDEqrk::GetFeaturesGroupBox() const { return printFeatureGroupBox; }
+PopupWinInPanelMNFeatures* PrintFeaturesPDEqrk::getTabMarginWnd() const { return TabMarginWndPtr; }
+PopupWinInPanelMNFeatures* PrintFeaturesPDEqrk::getTrimmerWnd() const { return TrimmerWndPtr; }
+PopupWinInPanelMNFeatures* PrintFeaturesPDEqrk::getBookletMarginWnd() const { return BookletMarginWndPtr; }
+PopupWinInPanelMNFeatures* PrintFeaturesPDEqrk::getSepWnd() const { return SeparatorWndPtr; }
+PopupWinInPanelMNFeatures* PrintFeaturesPDEqrk::getNumInSeqWnd() const { return NumberInSeqWndPtr; }
+PopupWinInPanelMNFeatures* PrintFeaturesPDEqrk::getOffsetStackingPagesWnd() const { return OffsetStackingPagesWndPtr; }
+PopupWinInPanelMNFeatures* PrintFeaturesPDEqrk::getOffsetStackingUnitsWnd() const { return OffsetStackingUnitsWndPtr; }
+
+namespace {
+
+// false without the control; true without a value; else value == 1.
+bool IsCheckedOrUnset(BaseControlMNFeatures* control) {
+  if (!control) return false;
+  const void* value = control->GetValueFromControl();
+  if (!value) return true;
+  std::int32_t number = 0;
+  std::memcpy(&number, value, sizeof number);
+  return number == 1;
+}
+
+}  // namespace
+
+bool PrintFeaturesPDEqrk::IsSeparatorOff() const { return IsCheckedOrUnset(pfSeparatorListCtrlPtr); }
+bool PrintFeaturesPDEqrk::IsTabMarginShift() const { return IsCheckedOrUnset(pfTabMarginCheckBoxPtr); }
+bool PrintFeaturesPDEqrk::IsTrimmer() const { return IsCheckedOrUnset(pfTrimmerCheckBoxPtr); }
+bool PrintFeaturesPDEqrk::IsNumberInSequence() const { return IsCheckedOrUnset(pfNumInSequenceCheckBoxPtr); }
+bool PrintFeaturesPDEqrk::IsBookletMarginShift() const { return IsCheckedOrUnset(pfBookletMarginCheckBoxPtr); }
+
+bool PrintFeaturesPDEqrk::IsOffsetStacking() const {
+  if (!pOffsetStackingListCtrlPtr) return false;
+  const void* value = pOffsetStackingListCtrlPtr->GetValueFromUIDataBlk();
+  if (!value) return true;
+  std::int32_t number = 0;
+  std::memcpy(&number, value, sizeof number);
+  return number == 4 || number == 5;
+}
+
+int PrintFeaturesPDEqrk::getOffsetStackingValue() const {
+  if (!pOffsetStackingListCtrlPtr) return 0;
+  const auto* popUp = dynamic_cast<const platform::PopUpButton*>(pOffsetStackingListCtrlPtr->GetControlPtr());
+  if (!popUp || popUp->indexOfSelectedItem() < 0) return 0;
+  return popUp->indexOfSelectedItem() + 1;
+}
+
+bool PrintFeaturesPDEqrk::IsJobTypeMailbox() const {
+  // The print-type panel writes the type into the job's settings as soon as
+  // the user picks it, so this dialog's choice counts first.
+  platform::PrintSettings* settings = m_pPDECallbackObj ? m_pPDECallbackObj->printSettings() : nullptr;
+  std::string value;
+  if (settings && platform::PMPrintSettingsGetValue(settings, PrintTypeTicketKey, &value) == 0) {
+    return LeadingNumber(value) == kPrintTypeSaveToMailbox;
+  }
+  // Otherwise the type the print-type panel remembered for this printer.
+  std::string printer;
+  platform::PrintSession* session = m_pPDECallbackObj ? m_pPDECallbackObj->printSession() : nullptr;
+  if (SetPrinterString(session, &printer) != 0 || printer.empty()) return false;
+  std::string key;
+  if (!CreateKeyWithCurrentPrinter(kPrintTypeReference, printer.c_str(), &key)) return false;
+  const std::optional<std::string> stored =
+      platform::CFPreferencesCopyValue(key, platform::kCFPreferencesAnyApplication, platform::kCFPreferencesCurrentUser,
+                                       platform::kCFPreferencesCurrentHost);
+  if (!stored || stored->size() > kPreferenceTextLimit) return false;
+  return LeadingNumber(*stored) == kPrintTypeSaveToMailbox;
+}
+
+bool PrintFeaturesPDEqrk::IsSpecialPage() const {
+  platform::PrintSettings* settings =
+      m_pSettings ? m_pSettings : (m_pPDECallbackObj ? m_pPDECallbackObj->printSettings() : nullptr);
+  std::string value;
+  if (!settings || platform::PMPrintSettingsGetValue(settings, SpecialPageRecordCountTicket, &value) != 0) return false;
+  const std::optional<long> count = LeadingNumber(value);
+  return count && *count > 0;
+}
