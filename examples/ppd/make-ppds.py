@@ -298,6 +298,7 @@ CONSTRAINTS = [
     ("OutputBin", "FaceUp", "QRStaple", ""),
     ("OutputBin", "FaceUp", "QRPunch", "True"),
     ("OutputBin", "FaceUp", "QRJog", ""),
+    ("PageSize", "A5", "QRFold", ""),  # the folder takes nothing smaller than A4 or Letter
     ("QRFold", "", "QRStaple", "TopLeft"),
     ("QRFold", "", "QRStaple", "TopRight"),
     ("QRSignature", "", "QRStaple", "TopLeft"),  # a booklet is saddle-stitched, not corner-stapled
