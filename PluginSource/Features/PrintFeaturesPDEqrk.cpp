@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "Bundle/Bundle.h"
+#include "Bundle/TextArguments.h"
 #include "FeaturesControlTables.h"
 #include "PFControls.h"
 #include "PFSetupButtons.h"
@@ -20,8 +21,10 @@
 #include "Printing/PrintSettings.h"
 #include "TextEncoding.h"
 #include "TicketKeys.h"
+#include "Toolkit/Alert.h"
 #include "Toolkit/Box.h"
 #include "Toolkit/Button.h"
+#include "Toolkit/Image.h"
 #include "Toolkit/PopUpButton.h"
 #include "Toolkit/TextField.h"
 #include "Toolkit/TextMeasure.h"
@@ -149,7 +152,17 @@ bool PrintFeaturesPDEqrk::shouldPrint() {
   // A pair of conflicting choices never goes to the printer unnoticed.
   const std::vector<std::string> conflicts = ConflictingChoices();
   if (!conflicts.empty()) {
-    RunLocalizedAlert(pluginBundle_, "Conflict Message", LocalizeTableName);
+    std::string pairs;
+    for (const std::string& pair : conflicts) pairs += (pairs.empty() ? "" : "; ") + pair;
+    platform::Alert alert;
+    // The icon's name is fixed; only the bundle's own folder is read.
+    if (pluginBundle_) {
+      alert.setIcon(platform::Image::initWithContentsOfFile(pluginBundle_->resourcePath().string() + "/AlertIcon.png"));
+    }
+    alert.setMessageText(platform::ReplaceFirstMarker(Localized("Conflict Message"), "[n]", pairs));
+    alert.addButtonWithTitle(Localized("Alert OK Btn"));
+    alert.setAlertStyle(platform::AlertStyle::Warning);
+    alert.runModal();
     return false;
   }
   return WriteValues(nullptr);
@@ -165,6 +178,8 @@ void PrintFeaturesPDEqrk::PPDOptionKeyValueDidChange(std::string_view, std::stri
 platform::PlistDictionary PrintFeaturesPDEqrk::summaryInfo() {
   isPrintTypeSavetoMailbox = IsJobTypeMailbox();
   isSpecialPage = IsSpecialPage();
+  // The summary tells what will be printed: the choices shown now.
+  if (PrintFeaturesView && !bFirstInitialzePDE) BasePrintPanelMNFeatures::SetValueFromUIToControl();
   platform::PlistDictionary dictionary;
   platform::PlistArray order;
   GetSummaryText(&dictionary, &order);
@@ -221,10 +236,19 @@ std::vector<std::string> PrintFeaturesPDEqrk::ConflictingChoices() const {
   std::vector<std::string> conflicts;
   ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
   if (!ppd || !xppd_) return conflicts;
+  auto describe = [](const ppd_option_t* option, const ppd_choice_t* choice) {
+    return std::string(option->text[0] ? option->text : option->keyword) + " (" +
+           (choice->text[0] ? choice->text : choice->choice) + ")";
+  };
   for (const std::string& keyword : qwPPDKeywordList) {
     const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, keyword.c_str());
-    if (marked && IsPPDChoiceConflicted(ppd, xppd_.get(), keyword.c_str(), marked->choice)) {
-      conflicts.push_back(keyword);
+    if (!marked || !IsPPDChoiceConflicted(ppd, xppd_.get(), keyword.c_str(), marked->choice)) continue;
+    // The marked choices that forbid this one.
+    for (const x_constraints& by : xppd_->find(keyword + ":" + marked->choice)) {
+      if (by.group >= ppd->num_groups || by.option >= ppd->groups[by.group].num_options) continue;
+      const ppd_option_t& option = ppd->groups[by.group].options[by.option];
+      if (by.choice >= option.num_choices || !option.choices[by.choice].marked) continue;
+      conflicts.push_back(describe(marked->option, marked) + " / " + describe(&option, &option.choices[by.choice]));
     }
   }
   return conflicts;
@@ -252,7 +276,9 @@ bool PrintFeaturesPDEqrk::SimulationOpenPDE() {
   isSpecialPage = IsSpecialPage();
   GetValueFromPreset();
   SetCurrentValueToUI();
-  if (!first) UpdateConflictsPanelControlFromPPD(ppd);
+  // The first build shows the PPD's conflicts and the print type's rules
+  // too: a host may have asked the panel to show itself before it was built.
+  UpdateConflictsPanelControlFromPPD(ppd);
   bFirstInitialzePDE = false;
   return !first || helpBookStatus_ == 0;
 }

@@ -277,7 +277,7 @@ GROUPS = [
     ("Finishing", "Finishing", ["QRStaple", "QRPunch", "QRNumPunchHoles", "QRFold", "QRFType", "QRSquareFold",
                                 "Jog", "QRUncollateSeparator", "QRTwoRepeatPrint"]),
     ("SlipSheets", "Slip Sheets", ["QRSlipSheet", "QRSlipSheetMediaType", "QRSlipSheetPrint"]),
-    ("CoversSeparators", "Covers and Separators", ["QRIntCoverSheet", "QRIntCoverSheetPrint", "QRIntBackCoverSheet",
+    ("PaperInserts", "Paper Inserts", ["QRIntCoverSheet", "QRIntCoverSheetPrint", "QRIntBackCoverSheet",
                                                    "QRIntSheet", "QRIntSheetMediaType", "QRIntTabbedPaper"]),
     ("Booklet", "Booklet", ["QRSignature", "QRSigDrawOutline", "QRSigSize", "QRSigVol"]),
     ("AdvancedFinishing", "Advanced Finishing", ["QRTabMarginShift", "QRTabMarginShiftEx", "QRTabNumberInSequence",
