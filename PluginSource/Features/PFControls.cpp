@@ -2,6 +2,7 @@
 #include "PFControls.h"
 
 #include <cstring>
+#include <vector>
 
 #include "Bundle/Bundle.h"
 #include "FeaturesControlTables.h"
@@ -9,6 +10,7 @@
 #include "Preferences/Preferences.h"
 #include "PrintFeaturesPDEqrk.h"
 #include "Toolkit/Button.h"
+#include "Toolkit/Menu.h"
 #include "Toolkit/PopUpButton.h"
 
 PrintFeaturesPDEqrk* FeaturesPanelOf(const BaseControlMNFeatures& control) {
@@ -63,6 +65,51 @@ bool PFBasePPDPopupListExtMN::InitializeCtrl(const platform::Bundle* bundle, ppd
     if (tag_ != 0) ControlPtr->setTag(tag_);
   }
   return true;
+}
+
+namespace {
+
+// Whether the choice is the option's marked one.
+bool IsMarked(ppd_file_t* ppd, const char* option, const std::string& choice) {
+  const ppd_choice_t* marked = ppd && option ? ppdFindMarkedChoice(ppd, option) : nullptr;
+  return marked && choice == marked->choice;
+}
+
+// Renews the conflict mark of every entry of the list; answers them.
+std::vector<bool> RefreshMarks(PPDChoiceList& list, ppd_file_t* ppd, const XppdMultimapFeatures* xppd) {
+  std::vector<bool> conflicted;
+  for (PPDChoiceEntry& entry : list) {
+    const bool forbidden = ppd && xppd && IsPPDChoiceConflicted(ppd, xppd, entry[0].c_str(), entry[1].c_str());
+    entry[3] = forbidden ? kConflictTrue : kConflictFalse;
+    conflicted.push_back(forbidden);
+  }
+  return conflicted;
+}
+
+}  // namespace
+
+bool PFBasePPDPopupListExtMN::SetControlValueToUI() {
+  const bool shown = PopupControlMNFeatures::SetControlValueToUI();
+  ppd_file_t* ppd = PanelPPD();
+  if (!shown || !ppd || !ctrlDataBlkPtr || !ctrlPPDInfoArrayRef) return shown;
+  const std::int32_t position = ctrlDataBlkPtr.intValue() - 1;
+  if (position < 0 || static_cast<std::size_t>(position) >= ctrlPPDInfoArrayRef->size()) return shown;
+  if (!IsMarked(ppd, kPPDMainKey, (*ctrlPPDInfoArrayRef)[static_cast<std::size_t>(position)][1])) RestorePPD(ppd);
+  return shown;
+}
+
+int PFBasePPDPopupListExtMN::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
+  if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) {
+    return PPDPopupControlExtMNFeatures::UpdateConflictsPanelControlFromPPD(ppd);
+  }
+  const std::vector<bool> conflicted =
+      RefreshMarks(*ctrlPPDInfoArrayRef, ppd, ctrlParentPanelPtr ? ctrlParentPanelPtr->Getxppd() : nullptr);
+  if (platform::PopUpButton* popUp = PopUp()) {
+    for (std::size_t i = 0; i < conflicted.size(); ++i) {
+      if (platform::MenuItem* item = popUp->itemAtIndex(static_cast<int>(i))) item->setEnabled(!conflicted[i]);
+    }
+  }
+  return 0;
 }
 
 bool PFBasePPDPopupListExtMN::HandChoiceToHost(std::int32_t value) {
@@ -196,6 +243,15 @@ const char* PFCheckBoxMN::ChoiceForValue(std::int32_t value) const {
 
 std::int32_t PFCheckBoxMN::DefaultValue() const { return GetDefaultValue(); }
 
+bool PFCheckBoxMN::SetControlValueToUI() {
+  const bool shown = CheckBoxMNFeatures::SetControlValueToUI();
+  ppd_file_t* ppd = PanelPPD();
+  if (!shown || !ppd || !ctrlDataBlkPtr) return shown;
+  const char* choice = ChoiceForValue(ctrlDataBlkPtr.intValue());
+  if (!choice || !IsMarked(ppd, kPPDMainKey, choice)) RestorePPD(ppd);
+  return shown;
+}
+
 bool PFCheckBoxMN::SetValueToTicket(platform::PrintSettings*, bool) {
   if (!ctrlDataBlkPtr || !GetParenetPanel()) return false;
   const char* choice = ChoiceForValue(ctrlDataBlkPtr.intValue());
@@ -204,8 +260,12 @@ bool PFCheckBoxMN::SetValueToTicket(platform::PrintSettings*, bool) {
 
 int PFCheckBoxMN::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
   const XppdMultimapFeatures* xppd = ctrlParentPanelPtr ? ctrlParentPanelPtr->Getxppd() : nullptr;
-  ctrlPPDInfoArrayRef.emplace();
-  InitializeValueFromPPD(ppd, xppd, &*ctrlPPDInfoArrayRef, kPPDMainKey);
+  if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) {
+    ctrlPPDInfoArrayRef.emplace();
+    InitializeValueFromPPD(ppd, xppd, &*ctrlPPDInfoArrayRef, kPPDMainKey);
+  } else {
+    RefreshMarks(*ctrlPPDInfoArrayRef, ppd, xppd);
+  }
   if (!ControlPtr) return 0;
   const bool printTypeDisables = IsDisabledByPrintType(FeaturesPanelOf(*this), kPPDMainKey);
   for (const PPDChoiceEntry& entry : *ctrlPPDInfoArrayRef) {

@@ -45,6 +45,13 @@ class PFBasePPDPopupListExtMN : public PPDPopupControlExtMNFeatures {
   bool SetValueToTicket(platform::PrintSettings* settings, bool withParam) override;
   using PPDPopupControlExtMNFeatures::SetValueToTicket;
 
+  // Shows the value; the PPD is marked only when its marked choice is
+  // another one (each mark makes libcups check every constraint).
+  bool SetControlValueToUI() override;
+  // Enables exactly the items whose choice no marked choice forbids; the
+  // choice texts stay as read at set-up.
+  int UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) override;
+
   const char* Keyword() const { return kPPDMainKey; }
   const pde::ListCtrlIniData& IniData() const { return iniDataCopy_; }
 
@@ -115,6 +122,9 @@ class PFCheckBoxMN : public PPDCheckBoxExtMNFeatures {
   static bool IsCheckBoxOption(const ppd_option_t* option);
 
   bool InitializeCtrl(const platform::Bundle* bundle, ppd_file_t* ppd) override;
+  // Shows the value; the PPD is marked only when its marked choice is
+  // another one.
+  bool SetControlValueToUI() override;
   // Asks the host to mark "True" for 1 and "False" for 0; false for an
   // option without that choice, or when the host refuses.
   bool SetValueToTicket(platform::PrintSettings* settings, bool withParam) override;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <unordered_set>
 
 #include "Bundle/Bundle.h"
 #include "Bundle/TextArguments.h"
@@ -690,9 +692,8 @@ void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int gro
 
 int PrintFeaturesPDEqrk::xSetxppd(ppd_file_t* ppd, XppdMultimapFeatures* multimap) const {
   if (!ppd || !multimap) return 0;
-  auto listed = [this](const char* option) {
-    return std::find(qwPPDKeywordList.begin(), qwPPDKeywordList.end(), option) != qwPPDKeywordList.end();
-  };
+  const std::unordered_set<std::string_view> keywords(qwPPDKeywordList.begin(), qwPPDKeywordList.end());
+  auto listed = [&keywords](const char* option) { return keywords.count(option) != 0; };
   auto empty = [](const char* choice) { return !choice || strcasecmp(choice, "") == 0; };
   for (int i = 0; i < ppd->num_consts; ++i) {
     const ppd_const_t& constraint = ppd->consts[i];
