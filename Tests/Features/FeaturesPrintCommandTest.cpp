@@ -58,6 +58,23 @@ TEST_F(FeaturesPrintCommand, PanelIsOfferedForEveryModeButDisabled) {
   }
 }
 
+// Regression: the panel was offered after checking one interface file and
+// then loaded another. It is offered only when the file it loads is there.
+TEST_F(FeaturesPrintCommand, NoPanelWithoutTheInterfaceFileItLoads) {
+  const fs::path plugins = folder.path() / "plugins";
+  fs::create_directories(plugins);
+  fs::copy(fs::path(PLUGINS_DIR) / "Features.plugin", plugins / "Features.plugin", fs::copy_options::recursive);
+  auto run = RunProgram({QRK_PRINT, "--ppd", ExamplePPD("Default00").string(), "--plugins", plugins.string(),
+                         "--summary", "--options", EXAMPLE_JOB});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.rfind("Printer Features\n", 0), 0u) << run.output;
+  fs::remove(plugins / "Features.plugin/Contents/Resources/QRPrintFeature.ui");
+  run = RunProgram({QRK_PRINT, "--ppd", ExamplePPD("Default00").string(), "--plugins", plugins.string(), "--summary",
+                    "--options", EXAMPLE_JOB});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("Printer Features"), std::string::npos) << run.output;
+}
+
 TEST_F(FeaturesPrintCommand, PPDActionsReachTheJobTheMarksAndTheSummary) {
   const auto run = Print(ExamplePPD("Default00"),
                          "ppd QRStaple Dual            # on the Finishing pages\n"
