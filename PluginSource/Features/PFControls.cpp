@@ -183,20 +183,20 @@ bool PFCoverTypeListMN::isDisabledAndRestoreDefault() const {
 
 int PFCoverTypeListMN::Update() {
   if (!isDisabledAndRestoreDefault()) return 0;
-  SetDefaultValueToUI();
-  Disable();
-  if (PPDStaticTextCtrlExtMNFeatures* caption = GetTitleControl()) caption->Disable();
-  if (ppd_file_t* ppd = PanelPPD()) SetPPD(ppd);
+  // Without paper from the bypass tray the paper type has nothing to
+  // choose: it shows (and marks) its default.
+  const auto* popUp = dynamic_cast<const platform::PopUpButton*>(ControlPtr);
+  if (popUp && popUp->indexOfSelectedItem() != GetDefaultValue() - 1) SetDefaultValueToUI();
+  if (ctrlConstrainCount <= 0) {
+    Disable();
+    if (PPDStaticTextCtrlExtMNFeatures* caption = GetTitleControl()) caption->Disable();
+  }
   return 0;
 }
 
 int PFCoverTypeListMN::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
   PFListMN::UpdateConflictsPanelControlFromPPD(ppd);
-  // Without paper from the bypass tray the paper type has nothing to choose.
-  if (isDisabledAndRestoreDefault()) {
-    Disable();
-    if (PPDStaticTextCtrlExtMNFeatures* caption = GetTitleControl()) caption->Disable();
-  }
+  Update();
   return 0;
 }
 

@@ -471,3 +471,24 @@ TEST(FeaturesPanel, PagesAreLaidOutInsideTheBoxWithoutOverlap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FeaturesPanel, CoverPaperTypeIsUsableOnlyForPaperFromTheBypassTray) {
+  BuiltPanel built(ExamplePPD("Default00"));
+  ASSERT_TRUE(built.ShowPage(2));  // Covers and Separators
+  auto* front = dynamic_cast<platform::PopUpButton*>(built.ControlFor("QRIntCoverSheet"));
+  auto* type = dynamic_cast<platform::PopUpButton*>(built.ControlFor("QRIntSheetMediaType"));
+  ASSERT_TRUE(front && type);
+  EXPECT_FALSE(type->isEnabled());
+  ASSERT_TRUE(front->performSelectItem(3));  // from the bypass tray
+  EXPECT_TRUE(type->isEnabled());
+  ASSERT_TRUE(type->performSelectItem(1));
+  EXPECT_EQ(built.host.marked("QRIntSheetMediaType"), "Thick");
+  ASSERT_TRUE(front->performSelectItem(1));  // tray 1: the type goes back to its default
+  EXPECT_FALSE(type->isEnabled());
+  EXPECT_EQ(type->indexOfSelectedItem(), 0);
+  EXPECT_EQ(built.host.marked("QRIntSheetMediaType"), "Plain");
+}
+
+}  // namespace
