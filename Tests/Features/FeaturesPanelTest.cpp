@@ -474,6 +474,21 @@ TEST(FeaturesPanel, PagesAreLaidOutInsideTheBoxWithoutOverlap) {
 
 namespace {
 
+// A mode the plug-in does not know: the panel is there (only "Disabled"
+// switches it off) but owns no keys and builds no controls.
+TEST(FeaturesPanel, UnknownModeOwnsNoKeysAndBuildsNothing) {
+  qrk::test::TemporaryFolder folder;
+  std::string text = qrk::test::ReadFile(ExamplePPD("Default02"));
+  text.replace(text.find("\"Default02\""), 11, "\"Default07\"");
+  qrk::test::WriteFile(folder.path() / "printer.ppd", text);
+  BuiltPanel built(folder.path() / "printer.ppd");
+  EXPECT_FALSE(built.keys);
+  EXPECT_TRUE(built.restored);
+  EXPECT_TRUE(built.Groups().empty());
+  EXPECT_EQ(built.ControlFor("QRStaple"), nullptr);
+  EXPECT_TRUE(built.panel.saveValuesAndReturnError(nullptr));
+}
+
 TEST(FeaturesPanel, CoverPaperTypeIsUsableOnlyForPaperFromTheBypassTray) {
   BuiltPanel built(ExamplePPD("Default00"));
   ASSERT_TRUE(built.ShowPage(2));  // Covers and Separators

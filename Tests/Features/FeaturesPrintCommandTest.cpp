@@ -59,20 +59,31 @@ TEST_F(FeaturesPrintCommand, PanelIsOfferedForEveryModeButDisabled) {
 }
 
 // Regression: the panel was offered after checking one interface file and
-// then loaded another. It is offered only when the file it loads is there.
-TEST_F(FeaturesPrintCommand, NoPanelWithoutTheInterfaceFileItLoads) {
-  const fs::path plugins = folder.path() / "plugins";
-  fs::create_directories(plugins);
-  fs::copy(fs::path(PLUGINS_DIR) / "Features.plugin", plugins / "Features.plugin", fs::copy_options::recursive);
-  auto run = RunProgram({QRK_PRINT, "--ppd", ExamplePPD("Default00").string(), "--plugins", plugins.string(),
-                         "--summary", "--options", EXAMPLE_JOB});
-  ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output.rfind("Printer Features\n", 0), 0u) << run.output;
-  fs::remove(plugins / "Features.plugin/Contents/Resources/QRPrintFeature.ui");
-  run = RunProgram({QRK_PRINT, "--ppd", ExamplePPD("Default00").string(), "--plugins", plugins.string(), "--summary",
-                    "--options", EXAMPLE_JOB});
-  ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output.find("Printer Features"), std::string::npos) << run.output;
+// then loaded another. It is offered only when the file it loads, and the
+// help pages it opens, are there.
+TEST_F(FeaturesPrintCommand, NoPanelWithoutTheInterfaceFileOrHelpPagesItNeeds) {
+  const struct {
+    const char* removed;  // from the bundle's resources
+    const char* mode;
+    bool offered;
+  } cases[] = {{"", "Default00", true},
+               {"QRPrintFeature.ui", "Default00", false},
+               {"Help/SpecifyPosition.htm", "Default02", false},
+               // The layout variant's margin page, only for a printer naming it.
+               {"Help/Margins_Booklet.htm", "Default00", false},
+               {"Help/Margins_Booklet.htm", "Default01", true}};
+  for (const auto& c : cases) {
+    const fs::path plugins = folder.path() / "plugins";
+    fs::remove_all(plugins);
+    fs::create_directories(plugins);
+    fs::copy(fs::path(PLUGINS_DIR) / "Features.plugin", plugins / "Features.plugin", fs::copy_options::recursive);
+    if (*c.removed) ASSERT_TRUE(fs::remove(plugins / "Features.plugin/Contents/Resources" / c.removed)) << c.removed;
+    const auto run = RunProgram({QRK_PRINT, "--ppd", ExamplePPD(c.mode).string(), "--plugins", plugins.string(),
+                                 "--summary", "--options", EXAMPLE_JOB});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("Staple: Off") != std::string::npos, c.offered) << c.removed << " " << c.mode << "\n"
+                                                                              << run.output;
+  }
 }
 
 TEST_F(FeaturesPrintCommand, PPDActionsReachTheJobTheMarksAndTheSummary) {
