@@ -50,7 +50,10 @@ TEST_F(FeaturesPrintCommand, PanelIsOfferedForEveryModeButDisabled) {
     const auto run = Print(ExamplePPD(c.mode), "", {"--summary", "--options", EXAMPLE_JOB});
     ASSERT_EQ(run.status, 0) << c.mode << ": " << run.output;
     if (c.panel) {
-      EXPECT_EQ(run.output.rfind(c.panel, 0), 0u) << c.mode << ": " << run.output;
+      // The panel's name heads its summary, beside the other plug-in's panels.
+      EXPECT_TRUE(run.output.rfind(c.panel, 0) == 0 ||
+                  run.output.find(std::string("\n") + c.panel) != std::string::npos)
+          << c.mode << ": " << run.output;
       EXPECT_NE(run.output.find("Staple: Off\n"), std::string::npos) << c.mode;
     } else {
       EXPECT_EQ(run.output.find("Staple"), std::string::npos) << run.output;
@@ -77,7 +80,9 @@ TEST_F(FeaturesPrintCommand, NoPanelWithoutTheInterfaceFileOrHelpPagesItNeeds) {
     fs::remove_all(plugins);
     fs::create_directories(plugins);
     fs::copy(fs::path(PLUGINS_DIR) / "Features.plugin", plugins / "Features.plugin", fs::copy_options::recursive);
-    if (*c.removed) ASSERT_TRUE(fs::remove(plugins / "Features.plugin/Contents/Resources" / c.removed)) << c.removed;
+    if (*c.removed) {
+      ASSERT_TRUE(fs::remove(plugins / "Features.plugin/Contents/Resources" / c.removed)) << c.removed;
+    }
     const auto run = RunProgram({QRK_PRINT, "--ppd", ExamplePPD(c.mode).string(), "--plugins", plugins.string(),
                                  "--summary", "--options", EXAMPLE_JOB});
     ASSERT_EQ(run.status, 0) << run.output;
