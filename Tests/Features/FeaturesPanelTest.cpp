@@ -361,6 +361,22 @@ TEST(FeaturesPanel, SaveToMailboxFollowsTheDialogsPrintTypeBeforeThePreference) 
     if (c.setting) built.host.set(PrintTypeTicketKey, c.setting);
     EXPECT_EQ(built.panel.IsJobTypeMailbox(), c.mailbox) << c.preference << " " << (c.setting ? c.setting : "-");
   }
+
+  // The user picks another print type on the print-type panel and comes
+  // back: the panel follows at once.
+  BuiltPanel dialog(ExamplePPD("Default00"), "MailboxPrinter");
+  remember("1");
+  dialog.host.set(PrintTypeTicketKey, "1");
+  ppdMarkOption(dialog.host.ppdFile(), "QRStaple", "Dual");
+  dialog.panel.willShow();
+  auto* staple = dynamic_cast<platform::PopUpButton*>(dialog.ControlFor("QRStaple"));
+  EXPECT_TRUE(staple->isEnabled());
+  EXPECT_EQ(staple->indexOfSelectedItem(), 3);
+  dialog.host.set(PrintTypeTicketKey, "5");
+  dialog.panel.willShow();
+  EXPECT_FALSE(staple->isEnabled());
+  EXPECT_EQ(staple->indexOfSelectedItem(), 0);
+  EXPECT_EQ(dialog.host.marked("QRStaple"), "None");
 }
 
 TEST(FeaturesPanel, SaveToMailboxAndSpecialPagesDisableAndResetTheirOptions) {
