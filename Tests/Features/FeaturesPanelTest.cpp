@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 // A panel with its host, built as the dialog builds it.
 struct BuiltPanel {
   explicit BuiltPanel(const fs::path& ppd, const std::string& printer = "TestPrinter")
-      : host(ppd, printer), panel(&host, FeaturesBundle()) {
+      : preferences(), host(ppd, printer), panel(&host, FeaturesBundle()) {
     keys = panel.supportedPPDOptionKeys();
     window.setBorrowedContentView(panel.panelView());
     restored = panel.restoreValuesAndReturnError(nullptr);
@@ -77,6 +77,9 @@ struct BuiltPanel {
     return lines;
   }
 
+  // The panel reads the print type the user's preferences remember: never
+  // the real user's.
+  qrk::test::PrivatePreferenceFolders preferences;
   TestHost host;
   PrintFeaturesPDEqrk panel;
   platform::Window window;
@@ -339,7 +342,6 @@ TEST(FeaturesPanel, ConstraintCacheFromFileIsReadOnceAndAMissingFileFallsBackToT
 // decided. The job's settings (which the print-type panel writes at once)
 // count first; the preference only when they hold no type.
 TEST(FeaturesPanel, SaveToMailboxFollowsTheDialogsPrintTypeBeforeThePreference) {
-  qrk::test::PrivatePreferenceFolders preferences;
   const std::string key = "MailboxPrinter" QRN_TICKET_PREFIX "PrintTypeReference";
   auto remember = [&](const char* value) {
     ASSERT_TRUE(platform::CFPreferencesSetValue(key, std::string(value), platform::kCFPreferencesAnyApplication,
