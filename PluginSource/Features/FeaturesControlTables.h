@@ -33,7 +33,6 @@ inline constexpr int kPopUpCtrlTotalWidthWithButton = 305;
 inline constexpr int kTabMarginCtrlTotalWidth = 300;
 inline constexpr int ktitleCtrlWidthOffset = 15;
 inline constexpr int kNonPPDCheckBoxWidth = 250;
-inline constexpr platform::Rect KInitTitleCtrlBounds{0, 0, 200, 25};
 // left x, gap between rows, offset, number of rows: the bottom edge of row i
 // is offset + (rows - i) * (gap + height).
 extern const pde::PPDCtrlPositionData pfCtrlPositionData;

@@ -477,10 +477,8 @@ std::string PrintFeaturesPDEqrk::AddIndexToCFStr(const std::string& name, int in
 }
 
 int PrintFeaturesPDEqrk::GetListTitleLength(const std::string& caption) {
-  double width = platform::TextWidth(caption);
-  // The measuring field is never narrower than its initial frame's text
-  // inset allows.
-  if (width < 0) width = 0;
+  // The caption's text field sized to fit its text, and a margin.
+  const double width = std::max(0.0, platform::TextWidth(caption));
   return static_cast<int>(std::trunc(width)) + ktitleCtrlWidthOffset;
 }
 
