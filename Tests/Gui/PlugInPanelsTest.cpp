@@ -97,7 +97,9 @@ TEST_P(PlugInPanelsTest, EveryPanelPageAndWindowLaysOutCleanly) {
         });
         button->click();
         session.setScriptedUser({});
-        if (opened) EXPECT_EQ(OptionsNow(dialog), before) << where << ": Cancel changed the job";
+        if (opened) {
+          EXPECT_EQ(OptionsNow(dialog), before) << where << ": Cancel changed the job";
+        }
       }
     }
   }
