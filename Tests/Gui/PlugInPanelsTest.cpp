@@ -58,6 +58,7 @@ TEST_P(PlugInPanelsTest, EveryPanelPageAndWindowLaysOutCleanly) {
   for (int panel = 0; panel < dialog.panelList()->count(); ++panel) {
     dialog.choosePanel(panel);
     const std::string panelName = dialog.panelList()->itemText(panel).toStdString();
+    qrk::test::SavePicture(dialog, PictureName(mode + " dialog " + panelName));
     QWidget& area = *dialog.panelArea();
     // The pages of a panel that switches between groups of controls.
     QComboBox* pages = nullptr;
