@@ -60,6 +60,10 @@ bool GuiSession::onModalWindow(Window& window) {
   if (!dialog->isVisible()) {
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
+  }
+  // The innermost modal window takes the keys again, also after an alert
+  // it ran has closed.
+  if (!dialog->isActiveWindow()) {
     dialog->raise();
     dialog->activateWindow();
   }
