@@ -1,11 +1,14 @@
 // The Account plug-in's entry objects: they keep the plug-in's bundle and
-// offer the accounting panel for a printer whose PPD declares it, with the
-// interface file and help page its variant names.
+// offer the accounting panel and the print-type panel for a printer whose
+// PPD declares them, with the interface files and help pages their
+// variants name.
 #include "AccountPlugIn.h"
 
 #include "Bundle/Bundle.h"
 #include "JBAPDEqrk.h"
 #include "PlugInBundle.h"
+#include "PrintSessionHelpers.h"
+#include "PrintTypePDEqrk.h"
 
 const PlugInIdentity& ThisPlugInIdentity() { return kAccountPlugInIdentity; }
 
@@ -21,6 +24,8 @@ constexpr char kHelpPrefix[] = "JBA_";
 constexpr char kInterfaceType[] = "ui";
 constexpr char kHelpType[] = "htm";
 constexpr char kHelpFolder[] = "Help";
+constexpr char kPTInterfacePrefix[] = "QRPrintType_";
+constexpr char kPTHelpPrefix[] = "SelectJobType_";
 
 }  // namespace
 
@@ -56,6 +61,32 @@ std::optional<std::uint32_t> AccountingPanelType(ppd_file_t* ppd, const platform
   return type;
 }
 
+std::optional<std::uint32_t> PrintTypePanelType(ppd_file_t* ppd, const platform::Bundle* bundle) {
+  if (!ppd || !bundle) return std::nullopt;
+  const ppd_attr_t* attribute = ppdFindAttr(ppd, kPrintTypeAttribute, nullptr);
+  if (!attribute || !attribute->value) return std::nullopt;
+  const std::string value = attribute->value;
+  if (value.find('-') == std::string::npos) return std::nullopt;
+  const std::string variant = GetAppResourceName(value, 0);
+  std::uint32_t type = 0;
+  const PTProductInfoRow* rows = getPTProductInfoPtr();
+  for (std::uint32_t i = 0; i < getPTProductInfoCont(); ++i) {
+    if (variant == rows[i].name) {
+      type = rows[i].type;
+      break;
+    }
+  }
+  const std::string interfaceFile = GetAppFullResourceName(variant, 0, kPTInterfacePrefix, kPTHelpPrefix);
+  const std::string helpPage =
+      GetAppFullResourceName(GetAppResourceName(value, 1), 1, kPTInterfacePrefix, kPTHelpPrefix);
+  if (!platform::CFBundleCopyResourceURL(bundle, interfaceFile, kInterfaceType, "") ||
+      !platform::CFBundleCopyResourceURL(bundle, rows[type].interfaceFile, kInterfaceType, "") ||
+      !platform::CFBundleCopyResourceURL(bundle, helpPage, kHelpType, kHelpFolder)) {
+    return std::nullopt;
+  }
+  return type;
+}
+
 bool PrintAccountPDEPlugInqrk::initWithBundle(platform::Bundle* bundle) {
   if (!pluginBundle) pluginBundle = bundle;
   return true;
@@ -73,7 +104,12 @@ std::vector<std::unique_ptr<platform::PDEPanel>> PrintAccountPDEPlugInqrk::PDEPa
     panel->setPDEType(*panelType);
     panels.push_back(std::move(panel));
   }
-  // The print-type panel joins the accounting panel here once it exists.
+  if (auto panelType = PrintTypePanelType(ppd, bundle)) {
+    auto panel = std::make_unique<PrintTypePDEqrk>(pluginBundle ? pluginBundle : bundle, hostInfo);
+    panel->setFirstInitialize(true);
+    panel->setPDEType(*panelType);
+    panels.push_back(std::move(panel));
+  }
   return panels;
 }
 
@@ -96,9 +132,34 @@ std::vector<std::unique_ptr<platform::PDEPanel>> JBAPDEPlugIn::PDEPanelsForType(
   return panels;
 }
 
+bool PrintTypePDEPlugIn::initWithBundle(platform::Bundle* bundle) {
+  if (!pluginBundle) pluginBundle = bundle;
+  return true;
+}
+
+std::vector<std::unique_ptr<platform::PDEPanel>> PrintTypePDEPlugIn::PDEPanelsForType(
+    std::string_view type, platform::PDEPlugInCallback* hostInfo) {
+  std::vector<std::unique_ptr<platform::PDEPanel>> panels;
+  if (type != platform::kPrintDialogTypeID || !hostInfo) return panels;
+  ppd_file_t* ppd = nullptr;
+  if (GetPPDRefFromSession(hostInfo->printSession(), &ppd) != 0 || !ppd) return panels;
+  const platform::Bundle* bundle = GetAppBundleRef();
+  if (PrintTypePanelType(ppd, bundle)) {
+    // This entry keeps the first row's type for its panel.
+    auto panel = std::make_unique<PrintTypePDEqrk>(pluginBundle ? pluginBundle : bundle, hostInfo);
+    panel->setFirstInitialize(true);
+    panel->SetCurrentPPD(hostInfo->ppdFile());
+    panel->SetCurrentPMPrintSettings(hostInfo->printSettings());
+    panels.push_back(std::move(panel));
+  }
+  return panels;
+}
+
 }  // namespace jba
 
 using PrintAccountPDEPlugInqrk = jba::PrintAccountPDEPlugInqrk;
 using JBAPDEPlugIn = jba::JBAPDEPlugIn;
 QRK_PDE_PRINCIPAL_CLASS(PrintAccountPDEPlugInqrk)
 QRK_PDE_PRINCIPAL_CLASS(JBAPDEPlugIn)
+using PrintTypePDEPlugIn = jba::PrintTypePDEPlugIn;
+QRK_PDE_PRINCIPAL_CLASS(PrintTypePDEPlugIn)

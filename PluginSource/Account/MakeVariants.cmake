@@ -1,6 +1,7 @@
 # Makes the bundle's per-variant resources from one source each: the
 # accounting panel's interface file and the three help pages, for every
-# variant a printer's "QRQAccountingSettings" may name.
+# variant a printer's "QRQAccountingSettings" may name, and the print-type
+# panel's.
 set(variants Default00 Default01 Printer00)
 foreach(variant IN LISTS variants)
   file(COPY_FILE ${RESOURCES}/QRPrintJBA.ui ${RESOURCES}/QRPrintJBA_${variant}.ui)
@@ -9,6 +10,14 @@ foreach(variant IN LISTS variants)
   endforeach()
 endforeach()
 file(REMOVE ${RESOURCES}/QRPrintJBA.ui)
+
+# The print-type panel's interface file and help page, for every variant a
+# printer's "QRQPrintTypeSettings" may name.
+foreach(variant Default00 Default01 Default02 Default03)
+  file(COPY_FILE ${RESOURCES}/QRPrintType.ui ${RESOURCES}/QRPrintType_${variant}.ui)
+  file(COPY_FILE ${RESOURCES}/Help/SelectJobType.htm ${RESOURCES}/Help/SelectJobType_${variant}.htm)
+endforeach()
+file(REMOVE ${RESOURCES}/QRPrintType.ui)
 
 # The localization tables a printer may name with "QRLocalizableFileIndex"
 # ("Localizable" + its value): the English texts serve every model.

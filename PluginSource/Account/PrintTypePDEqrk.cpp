@@ -1,0 +1,361 @@
+// The print-type panel.
+#include "PrintTypePDEqrk.h"
+
+#include <cstdlib>
+
+#include "Bundle/Bundle.h"
+#include "PPDHelpers.h"
+#include "PTWindows.h"
+#include "PlugInBundle.h"
+#include "Preferences/Preferences.h"
+#include "PrintSessionHelpers.h"
+#include "Printing/PrintSession.h"
+#include "Printing/PrintSettings.h"
+#include "TicketValueEncoding.h"
+#include "TicketWriter.h"
+#include "Toolkit/Button.h"
+#include "Toolkit/PopUpButton.h"
+#include "Toolkit/TextField.h"
+#include "Toolkit/Window.h"
+
+namespace jba {
+namespace {
+
+using platform::kCFPreferencesAnyApplication;
+using platform::kCFPreferencesCurrentHost;
+using platform::kCFPreferencesCurrentUser;
+
+// clang-format off
+constexpr PTProductInfoRow PTProductInfo[] = {
+    {"Default00", 0, "QRPrintType_Default00"},
+    {"Default01", 1, "QRPrintType_Default01"},
+    {"Default02", 2, "QRPrintType_Default02"},
+    {"Default03", 3, "QRPrintType_Default03"},
+};
+// clang-format on
+
+constexpr char kPanelKind[] = "com.kelvarion.qrk.pde.PrintTypeKind";
+constexpr char kWindowTitle[] = "Job Type Setup Window Title";
+
+template <class T>
+T* Outlet(const platform::InterfaceDocument* document, const char* name) {
+  return document ? dynamic_cast<T*>(document->viewNamed(name)) : nullptr;
+}
+
+}  // namespace
+
+const PTProductInfoRow* getPTProductInfoPtr() { return PTProductInfo; }
+std::uint32_t getPTProductInfoCont() { return static_cast<std::uint32_t>(std::size(PTProductInfo)); }
+
+PrintTypePDEqrk* PrintTypePanel(const BasePrintPanelMNAccount* panel) {
+  while (panel && panel->GetParentWnd()) panel = panel->GetParentWnd();
+  return dynamic_cast<PrintTypePDEqrk*>(const_cast<BasePrintPanelMNAccount*>(panel));
+}
+
+PrintTypePDEqrk::PrintTypePDEqrk(const platform::Bundle* bundle, platform::PDEPlugInCallback* callback)
+    : BasePrintPanelMNAccount(callback), bundle_(bundle) {}
+
+PrintTypePDEqrk::~PrintTypePDEqrk() = default;
+
+void PrintTypePDEqrk::setPDEType(std::uint32_t type) { pdeType = type < getPTProductInfoCont() ? type : 0; }
+
+bool PrintTypePDEqrk::LoadInterfaces() {
+  if (interfacesTried_) return panelDocument_ != nullptr;
+  interfacesTried_ = true;
+  if (!bundle_) return false;
+  std::string error;
+  panelDocument_ = platform::LoadInterfaceFromBundle(*bundle_, PTProductInfo[pdeType].interfaceFile, &error);
+  secureDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kSecureWindowInterface, &error);
+  sampleDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kSampleWindowInterface, &error);
+  delayedDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kDelayedWindowInterface, &error);
+  mailBoxDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kMailBoxWindowInterface, &error);
+  warningDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kPassCodeWarningInterface, &error);
+  errorDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kErrMsgWindowInterface, &error);
+  if (!panelDocument_ || !secureDocument_ || !sampleDocument_ || !delayedDocument_ || !mailBoxDocument_ ||
+      !warningDocument_ || !errorDocument_) {
+    panelDocument_.reset();
+    return false;
+  }
+  PrintTypeView = panelDocument_->rootView();
+  return true;
+}
+
+platform::View* PrintTypePDEqrk::panelView() {
+  LoadInterfaces();
+  return PrintTypeView;
+}
+
+std::string PrintTypePDEqrk::panelName() {
+  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+  if (auto table = pde::account::LocalizeTableNameFromPPD(ppd)) LocalizeTableName = std::move(table);
+  if (!panelName_) panelName_ = LocalizedText(bundle_, "PDE Title", LocalizeTableName).value_or(kNoTranslation);
+  return *panelName_;
+}
+
+std::string PrintTypePDEqrk::panelKind() { return kPanelKind; }
+
+void PrintTypePDEqrk::willShow() {
+  if (!windowRef && PrintTypeView) windowRef = PrintTypeView->window();
+  BasePrintPanelMNAccount::willShow();
+}
+
+void PrintTypePDEqrk::CreatePanel(platform::Window* window) {
+  BasePrintPanelMNAccount::CreatePanel(window);
+  qspControlIDArray.clear();
+  const platform::InterfaceDocument* doc = panelDocument_.get();
+  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+
+  PrintTypeListTitleCtrl = AdoptControl(std::make_unique<PTStaticTextEditControlMN>());
+  PrintTypeListTitleCtrl->CreateCaption(Outlet<platform::TextField>(doc, "PrintTypeListTitle"), "Print Type List");
+  RunTimeAddNewControl(PrintTypeListTitleCtrl);
+
+  PrintTypeListCtrl = AdoptControl(std::make_unique<PTListCtrlMN>());
+  PrintTypeListCtrl->CreateControl(Outlet<platform::PopUpButton>(doc, "PrintTypeList"), kPPDMaxMailBoxNumber,
+                                   &printTypeListIniData, &printTypeConstrainInfoPtr, &printTypeListAccessInfo,
+                                   kCFPreferencesCurrentUser, "PDE Menu Summary", "Print Type List");
+  RunTimeAddNewControl(PrintTypeListCtrl);
+
+  PrintTypeSetupButton = Outlet<platform::Button>(doc, "PrintTypeSetupButton");
+  PrintTypeSetupBtnCtrl = AdoptControl(std::make_unique<PTSetupButtonMN>());
+  PrintTypeSetupBtnCtrl->CreateControl(PrintTypeSetupButton, "Setup Button Title");
+  RunTimeAddNewControl(PrintTypeSetupBtnCtrl);
+
+  // The setup windows; the passcode fields join the scramble list.
+  ptSamplePrintWindow = AdoptWindow(std::make_unique<SamplePrintWindowMN>());
+  ptSamplePrintWindow->SamplePrintWindow(*sampleDocument_, kWindowTitle, pdeType);
+  RunTimeAddNewWindow(ptSamplePrintWindow);
+  ptSecurePrintWindow = AdoptWindow(std::make_unique<SecurePrintWindowQR>());
+  ptSecurePrintWindow->SecurePrintWindow(*secureDocument_, kWindowTitle, &qspControlIDArray, pdeType);
+  RunTimeAddNewWindow(ptSecurePrintWindow);
+  ptDelayedPrintWindow = AdoptWindow(std::make_unique<DelayedPrintWindowMN>());
+  ptDelayedPrintWindow->DelayedPrintWindow(*delayedDocument_, kWindowTitle, pdeType);
+  RunTimeAddNewWindow(ptDelayedPrintWindow);
+  ptMailBoxPrintWindow = AdoptWindow(std::make_unique<MailBoxPrintWindowQR>());
+  ptMailBoxPrintWindow->MailBoxPrintWindow(*mailBoxDocument_, kWindowTitle, &qspControlIDArray, pdeType);
+  RunTimeAddNewWindow(ptMailBoxPrintWindow);
+
+  PrintTypeDefaultButtonCtrl = AdoptControl(std::make_unique<PTDefaultButtonMN>());
+  PrintTypeDefaultButtonCtrl->CreateControl(Outlet<platform::Button>(doc, "PrintTypeDefault"), "Restore Button Title");
+  RunTimeAddNewControl(PrintTypeDefaultButtonCtrl);
+  PrintTypeHelpBtnCtrl = AdoptControl(std::make_unique<PrintTypeHelpBtnMN>());
+  PrintTypeHelpBtnCtrl->CreateControl(Outlet<platform::Button>(doc, "PrintTypeHelpButton"), nullptr);
+  RunTimeAddNewControl(PrintTypeHelpBtnCtrl);
+  PrintTypeVerstionStrCtrl = AdoptControl(std::make_unique<VersionStringSTextMNAccount>());
+  PrintTypeVerstionStrCtrl->CreateControl(Outlet<platform::TextField>(doc, "VersionString"), "Version", true);
+  RunTimeAddNewControl(PrintTypeVerstionStrCtrl);
+  (void)ppd;
+
+  ErrMsgWndCtrl = AdoptWindow(std::make_unique<ErrMsgWindow>());
+  ErrMsgWndCtrl->ErrMsgWindowWith(*errorDocument_);
+  RunTimeAddNewWindow(ErrMsgWndCtrl);
+  passCodeAboutWnd = AdoptWindow(std::make_unique<AboutWindow>());
+  passCodeAboutWnd->AboutWindowWith(*warningDocument_, bundle_);
+  RunTimeAddNewWindow(passCodeAboutWnd);
+
+  bPPDkeyPassCodeExist = false;
+  JobStatus = kJobStatusCancel;
+  printTypeusernameDataBlkPtr.allocate(pde::kTextBlockSize);
+  documentlistDataBlkPtr.allocate(sizeof(std::int32_t));
+  documentlistDataBlkPtr.setIntValue(kDocumentNameAuto);
+  documentnameeditDataBlkPtr.allocate(pde::kTextBlockSize);
+}
+
+int PrintTypePDEqrk::InitializeUserPane(const platform::Bundle* bundle, ppd_file_t* withPPD) {
+  bPPDkeyPassCodeExist = CheckPPDKeyIsExist(withPPD, kMinDigitPasscodeKey) == 1;
+  return BasePrintPanelMNAccount::InitializeUserPane(bundle, withPPD);
+}
+
+bool PrintTypePDEqrk::SimulationOpenPDE() {
+  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+  if (!ppd) return true;
+  const bool loaded = LoadInterfaces();
+  if (!loaded) return true;
+  const bool first = bFirstInitialzePDE;
+  if (first) {
+    CreatePanel(PrintTypeView ? PrintTypeView->window() : nullptr);
+    helpBookStatus_ = RegisterMyHelpBook();
+    InitializeUserPane(bundle_, ppd);
+  }
+  // A printer without an identifier keeps no preferences: every control
+  // then shows its default.
+  (void)SetCurrentPrintSettings(m_pPDECallbackObj->printSettings(), ppd, m_pPDECallbackObj,
+                                m_pPDECallbackObj->printSession());
+  SetUIDataToIniData();
+  if (!first) ResetControlStatus();
+  GetValueFromPreference();
+  SetCurrentValueToUI();
+  bFirstInitialzePDE = false;
+  return helpBookStatus_ == 0;
+}
+
+void PrintTypePDEqrk::ReadSharedValue(const char* name, pde::account::RawBlock& block, bool integer) {
+  const std::string* printer = GetCurrentPrinterString();
+  std::optional<std::string> text;
+  std::string key;
+  if (printer && !printer->empty() && CreateKeyWithCurrentPrinter(name, printer->c_str(), &key)) {
+    text = platform::CFPreferencesCopyValue(key, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                                            kCFPreferencesCurrentHost);
+  }
+  if (text && text->size() > 255) text.reset();
+  if (integer) {
+    int value = text ? std::atoi(text->c_str()) : kDocumentNameAuto;
+    if (value == 0) value = kDocumentNameAuto;
+    // Only the two sources exist; anything else is taken as the default.
+    if (value != kDocumentNameAuto && value != kDocumentNameEntered) value = kDocumentNameAuto;
+    block.setIntValue(value);
+    return;
+  }
+  // A text that the field would refuse is not sent to the printer.
+  bool acceptable = text.has_value();
+  if (acceptable && !text->empty()) {
+    const PTTextEditCtrlMN* field = nullptr;
+    if (std::string_view(name) == kPrintTypeUserNameReference && ptSecurePrintWindow) {
+      field = ptSecurePrintWindow->getUserNamePtr();
+    } else if (ptSecurePrintWindow) {
+      field = ptSecurePrintWindow->getDocumentNamePtr();
+    }
+    acceptable = field && field->Acceptable(*text);
+  }
+  block.setText(acceptable ? *text : std::string());
+}
+
+bool PrintTypePDEqrk::StoreSharedValue(const char* name, const pde::account::RawBlock& block, bool integer) {
+  const std::string* printer = GetCurrentPrinterString();
+  std::string key;
+  if (!printer || printer->empty() || !CreateKeyWithCurrentPrinter(name, printer->c_str(), &key)) return false;
+  const std::string text = integer ? std::to_string(block.intValue()) : std::string(block.text());
+  return platform::CFPreferencesSetValue(key, text, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                                         kCFPreferencesCurrentHost) &&
+         platform::CFPreferencesSynchronize(kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                                            kCFPreferencesCurrentHost);
+}
+
+int PrintTypePDEqrk::GetValueFromPreference() {
+  ReadSharedValue(kDocumentNameTypeReference, documentlistDataBlkPtr, true);
+  ReadSharedValue(kDocumentNameReference, documentnameeditDataBlkPtr, false);
+  ReadSharedValue(kPrintTypeUserNameReference, printTypeusernameDataBlkPtr, false);
+  return BasePrintPanelMNAccount::GetValueFromPreference();
+}
+
+int PrintTypePDEqrk::SetValueToPreference() {
+  const bool stored = StoreSharedValue(kDocumentNameTypeReference, documentlistDataBlkPtr, true) &&
+                      StoreSharedValue(kDocumentNameReference, documentnameeditDataBlkPtr, false) &&
+                      StoreSharedValue(kPrintTypeUserNameReference, printTypeusernameDataBlkPtr, false);
+  const int result = BasePrintPanelMNAccount::SetValueToPreference();
+  return stored ? result : 1;
+}
+
+int PrintTypePDEqrk::SetValueToTicket(platform::PrintSettings* settings, bool withParam,
+                                      const ViewArray* encryptArray) {
+  if (!settings) return 0;
+  const std::pair<const char*, std::string> values[] = {
+      {PrintTypeProductTypeTicketKey, std::to_string(pdeType)},
+      {DocumentNameTypeTicketKey, std::to_string(documentlistDataBlkPtr.intValue())},
+      {DocumentNameTicketKey, std::string(documentnameeditDataBlkPtr.text())},
+      {PrintTypeUserNameTicketKey, std::string(printTypeusernameDataBlkPtr.text())},
+  };
+  for (const auto& [key, text] : values) {
+    (void)SetValueToSettingsWithTicketKeyAndLock(EncodeTicketString(text).c_str(), settings, key, withParam);
+  }
+  return BasePrintPanelMNAccount::SetValueToTicket(settings, withParam, encryptArray);
+}
+
+bool PrintTypePDEqrk::ValidateUserPane() {
+  auto& controls = getCtrlGroupArrayRef();
+  if (!controls) return true;
+  for (BaseControlMNAccount* control : *controls) control->GetValueFromUI();
+  for (BaseControlMNAccount* control : *controls) {
+    if (!control->PreInvalidateData() || !control->InvalidateData()) return false;
+  }
+  return true;
+}
+
+bool PrintTypePDEqrk::OnClickPrintCommand() {
+  JobStatus = kJobStatusGoOn;
+  if (PrintTypeListCtrl && PrintTypeListCtrl->GetCurrentControlArrayNumber() + 1 == kPrintTypeSecure &&
+      ptSecurePrintWindow && ptSecurePrintWindow->getSecurePasscodePtr()) {
+    // The check, or the passcode warning it shows, sets the job status.
+    (void)ptSecurePrintWindow->getSecurePasscodePtr()->InvalidateDataOnPrintCommand();
+  }
+  return JobStatus == kJobStatusGoOn;
+}
+
+PTSetupWindowMN* PrintTypePDEqrk::windowFor(int printType) const {
+  switch (printType) {
+    case kPrintTypeSecure:
+      return ptSecurePrintWindow;
+    case kPrintTypeSample:
+      return ptSamplePrintWindow;
+    case kPrintTypeDelayed:
+      return ptDelayedPrintWindow;
+    case kPrintTypeMailBox:
+      return ptMailBoxPrintWindow;
+    default:
+      return nullptr;
+  }
+}
+
+BasePrintPanelMNAccount* PrintTypePDEqrk::GetErrMsgPanel() { return ErrMsgWndCtrl; }
+
+platform::PrintSettings* PrintTypePDEqrk::hostPrintSettings() const {
+  return m_pPDECallbackObj ? m_pPDECallbackObj->printSettings() : nullptr;
+}
+
+void PrintTypePDEqrk::FocusSetupButton() {
+  platform::Window* window = PrintTypeSetupButton ? PrintTypeSetupButton->window() : nullptr;
+  if (window) (void)window->makeFirstResponder(PrintTypeSetupButton);
+}
+
+bool PrintTypePDEqrk::restoreValuesAndReturnError(std::string* error) {
+  const bool registered = SimulationOpenPDE();
+  if (!registered && error) *error = "the help book could not be registered";
+  return registered;
+}
+
+bool PrintTypePDEqrk::saveValuesAndReturnError(std::string* error) {
+  if (bFirstInitialzePDE) SimulationOpenPDE();
+  if (!PrintTypeListCtrl) return true;
+  if (!ValidateUserPane()) {
+    if (error) *error = "a print type setting was refused";
+    return false;
+  }
+  if (PrintTypeView) SetValueFromUIToControl();
+  if (SetValueToPreference() != 0) {
+    if (error) *error = "the print type settings could not be stored";
+    return false;
+  }
+  if (platform::PrintSettings* settings = hostPrintSettings()) SetValueToTicket(settings, false, &qspControlIDArray);
+  return true;
+}
+
+bool PrintTypePDEqrk::shouldPrint() {
+  if (bFirstInitialzePDE) SimulationOpenPDE();
+  // Without a PPD nothing was built: the job prints without these values.
+  if (!PrintTypeListCtrl) return true;
+  if (!OnClickPrintCommand()) return false;
+  if (PrintTypeView) SetValueFromUIToControl();
+  if (SetValueToPreference() != 0) return false;
+  if (platform::PrintSettings* settings = hostPrintSettings()) SetValueToTicket(settings, false, &qspControlIDArray);
+  return true;
+}
+
+platform::PlistDictionary PrintTypePDEqrk::summaryInfo() {
+  platform::PlistDictionary dictionary;
+  platform::PlistArray order;
+  GetSummaryText(&dictionary, &order);
+  dictionary.insert_or_assign(std::string(platform::kSummaryDisplayOrderKey), platform::PlistValue(std::move(order)));
+  return dictionary;
+}
+
+bool PrintTypePDEqrk::shouldShowHelp() {
+  if (!PrintTypeHelpBtnCtrl) return true;
+  PrintTypeHelpBtnCtrl->UIEventHandler();
+  return false;
+}
+
+void PrintTypePDEqrk::terminate() {
+  qspControlIDArray.clear();
+  BasePrintPanelMNAccount::terminate();
+}
+
+}  // namespace jba
