@@ -74,8 +74,11 @@ TEST(AccountWindows, BadInputInEveryFieldGetsItsMessageAndKeepsWhatWasTyped) {
       {{Replace(U::kStoragePassword, "123")},
        U::kStoragePassword,
        "123",
-       "The billing password must have 4 to 12 digits (0 to 9), and nothing else."},
-      {{}, U::kStoragePassword, "", "The billing password must have 4 to 12 digits (0 to 9), and nothing else."},
+       "A numeric password or passcode must have 4 to 12 digits (0 to 9), and nothing else."},
+      {{},
+       U::kStoragePassword,
+       "",
+       "A numeric password or passcode must have 4 to 12 digits (0 to 9), and nothing else."},
   };
   for (const auto& c : cases) {
     PanelUnderTest t;

@@ -4,6 +4,7 @@
 // password fields, and a keyboard order through every window.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -12,6 +13,8 @@
 #include "Interface/InterfaceDocument.h"
 #include "JBAControls.h"
 #include "JBAWindows.h"
+#include "PTWindows.h"
+#include "PrintTypePDEqrk.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/PopUpButton.h"
 #include "Toolkit/TextField.h"
@@ -127,6 +130,77 @@ TEST(InterfaceLayout, OutletsTagsMaskingAndKeyboardOrder) {
     } while (view != start && ++stops < 100);
     EXPECT_EQ(view, start) << file;
     EXPECT_GE(stops, 10u) << file;
+  }
+}
+
+TEST(InterfaceLayout, ThePrintTypePanelAndItsWindows) {
+  qrk::test::PrivatePreferenceFolders preferences;
+  FakeHost host(std::filesystem::path(EXAMPLES) / "ppd" / "Default00.ppd");
+  PrintTypePDEqrk panel(AccountBundle(), &host);
+  ASSERT_NE(panel.panelView(), nullptr);
+  std::string error;
+  ASSERT_TRUE(panel.restoreValuesAndReturnError(&error)) << error;
+  CheckLayout(*panel.panelView(), "print-type panel");
+  CheckCaptions(*panel.panelView(), "print-type panel");
+  for (BasePrintPanelMNAccount* window : {static_cast<BasePrintPanelMNAccount*>(panel.getSecurePrintWndPtr()),
+                                          static_cast<BasePrintPanelMNAccount*>(panel.getSamplePrintWndPtr()),
+                                          static_cast<BasePrintPanelMNAccount*>(panel.getDelayedPrintWndPtr()),
+                                          static_cast<BasePrintPanelMNAccount*>(panel.getMailBoxPrintWndPtr()),
+                                          static_cast<BasePrintPanelMNAccount*>(panel.getErrMsgWindow())}) {
+    platform::Window* frame = window->GetPanelControlPtr();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(frame->title(), "no translation");
+    CheckLayout(*frame->contentView(), frame->title());
+    CheckCaptions(*frame->contentView(), frame->title());
+  }
+  // The warning's message wraps: its lines fit the label's height.
+  platform::Window* warning = panel.getPassCodeAboutWndPtr()->GetPanelControlPtr();
+  ASSERT_NE(warning, nullptr);
+  CheckLayout(*warning->contentView(), "passcode warning");
+  const platform::View* message = warning->viewWithTag(PrintTypeAboutWndMessageTag);
+  ASSERT_NE(message, nullptr);
+  const double lines =
+      std::ceil(platform::TextWidth(panel.getPassCodeAboutWndPtr()->message()) / (message->frame().width * 0.9));
+  EXPECT_LE(lines * 18, message->frame().height);
+
+  // Every control of the tables has its view; the passcodes are masked.
+  std::vector<CtrlID> tags = {101, 102, 103, 104, 105, 106, 201, 202, 203, 211};
+  for (CtrlID base : {1010, 1020, 1030, 1040}) {
+    for (CtrlID tag : {base + 3, base + 4, base + 5, base + 7, base + 8, base + 9, base + 1004, base + 1005}) {
+      tags.push_back(tag);
+    }
+  }
+  for (CtrlID tag : {1012, 2012, 1022, 2022, 1026, 2026, 1031, 2031, 1041, 2041, 1042, 2042}) tags.push_back(tag);
+  for (CtrlID tag : tags) {
+    BaseControlMNAccount* control = panel.GetPanelControl(&tag);
+    EXPECT_TRUE(control && control->GetControlPtr()) << tag;
+  }
+  for (CtrlID tag : {SecureTags::kPasscode, MailBoxTags::kPasscode}) {
+    auto* field = dynamic_cast<platform::TextField*>(panel.GetPanelControl(&tag)->GetControlPtr());
+    ASSERT_NE(field, nullptr) << tag;
+    EXPECT_TRUE(field->isSecure()) << tag;
+  }
+  // Each window's keyboard order goes round its own controls.
+  for (const char* file : {kSecureWindowInterface, kSampleWindowInterface, kDelayedWindowInterface,
+                           kMailBoxWindowInterface, kPassCodeWarningInterface}) {
+    auto document = platform::LoadInterfaceFromBundle(*AccountBundle(), file, &error);
+    ASSERT_TRUE(document) << error;
+    const platform::View* start = nullptr;
+    for (const auto& child : document->rootWindow()->contentView()->subviews()) {
+      if (child->nextKeyView()) {
+        start = child.get();
+        break;
+      }
+    }
+    ASSERT_NE(start, nullptr) << file;
+    const platform::View* view = start;
+    std::size_t stops = 0;
+    do {
+      ASSERT_NE(view->nextKeyView(), nullptr) << file << ": " << view->objectName();
+      view = view->nextKeyView();
+    } while (view != start && ++stops < 100);
+    EXPECT_EQ(view, start) << file;
+    EXPECT_GE(stops, 1u) << file;
   }
 }
 
