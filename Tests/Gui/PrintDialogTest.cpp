@@ -117,7 +117,7 @@ TEST(PrintDialogTest, TheAccountingWindowGivesTheScriptedJobThroughTheWidgets) {
   EXPECT_EQ(driver.errors(), std::vector<std::string>{});
   const auto& alerts = platform::Application::shared().alerts();
   ASSERT_EQ(alerts.size(), alertsBefore + 1);
-  EXPECT_NE(alerts.back().informativeText.find("billing password"), std::string::npos);
+  EXPECT_NE(alerts.back().informativeText.find("numeric password"), std::string::npos);
   EXPECT_EQ(throughWidgets, scripted.output);
   EXPECT_NE(throughWidgets.find("JBALoginTextEditTicket"), std::string::npos);
 }
