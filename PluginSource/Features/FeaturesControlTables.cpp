@@ -35,6 +35,7 @@ const pde::CtrlID* const kNumInSequenceButton[] = {&NumInSequenceSetupBtnCtrlID,
 const pde::CtrlID* const kTrimmerButton[] = {&TrimmerSetupBtnCtrlID, nullptr};
 const pde::CtrlID* const kOffsetStackingButton[] = {&OffsetStackingSetupBtnCtrlID, nullptr};
 const pde::CtrlID* const kSeparatorButton[] = {&SeparatorSetupBtnCtrlID, nullptr};
+const pde::CtrlID* const kSeparatorList[] = {&IntSheetListCtrlID, nullptr};
 const pde::CtrlID* const kCoverTypeLists[] = {&IntCoverListCtrlID, &IntBackCoverListCtrlID, &IntSheetListCtrlID,
                                               nullptr};
 
@@ -69,5 +70,6 @@ const pde::CtrlConstrainInfo OffsetStackingListCtrlCnstrnInfoPtr = {kOffsetStack
 const pde::CtrlConstrainInfo SeparatorListCtrlCnstrnInfoPtr = {kSeparatorDisable, {}, {}, {}};
 
 const pde::CtrlIDList coverTypeListBringConsArray = kCoverTypeLists;
+const pde::CtrlIDList separatorCancelDefaultArray = kSeparatorList;
 
 }  // namespace features

@@ -65,5 +65,8 @@ extern const pde::CtrlConstrainInfo SeparatorListCtrlCnstrnInfoPtr;
 
 // The lists whose choice "MSI" makes the cover paper type usable.
 extern const pde::CtrlIDList coverTypeListBringConsArray;
+// The panel controls the separator window's Cancel resets when the window's
+// page list is refused on Cancel: the separator list.
+extern const pde::CtrlIDList separatorCancelDefaultArray;
 
 }  // namespace features

@@ -58,6 +58,29 @@ std::optional<std::string> GroupText(ppd_file_t* ppd, const ppd_group_t& group) 
 
 bool IsGeneralGroup(const std::optional<std::string>& text) { return !text || *text == "General" || *text == "Extra"; }
 
+// The four buttons of each feature window.
+const FeatureWindowButtons kSeparatorWindowButtons{"SepWndOKPushButton",      "SepWndCancelPushButton",
+                                                   "SepWndDefaultPushButton", "SepWndHelpPushButton",
+                                                   "SpecifyPosition.htm",     separatorCancelDefaultArray};
+constexpr FeatureWindowButtons kTabMarginWindowButtons{"TabMarginWndOKPushButton", "TabMarginWndCancelPushButton",
+                                                       "TabMarginWndDefaultPushButton", "TabMarginWndHelpPushButton",
+                                                       "TabMarginShift.htm"};
+constexpr FeatureWindowButtons kBookletMarginWindowButtons{
+    "BookletMarginWndOKPushButton", "BookletMarginWndCancelPushButton", "BookletMarginWndDefaultPushButton",
+    "BookletMarginWndHelpPushButton", "Margins.htm"};
+constexpr FeatureWindowButtons kTrimmerWindowButtons{"TrimmerWndOKPushButton", "TrimmerWndCancelPushButton",
+                                                     "TrimmerWndDefaultPushButton", "TrimmerWndHelpPushButton",
+                                                     "Trimmer.htm"};
+constexpr FeatureWindowButtons kNumInSequenceWindowButtons{"NumInSeqWndOKPushButton", "NumInSeqWndCancelPushButton",
+                                                           "NumInSeqWndDefaultPushButton", "NumInSeqWndHelpPushButton",
+                                                           "NumberInSequence.htm"};
+constexpr FeatureWindowButtons kOffsetPagesWindowButtons{
+    "OffsetStackingPagesWndOKButton", "OffsetStackingPagesWndCancelButton", "OffsetStackingPagesWndDefaultButton",
+    "OffsetStackingPagesWndHelpButton", "PageOffset.htm"};
+constexpr FeatureWindowButtons kOffsetUnitsWindowButtons{
+    "OffsetStackingUnitsWndOKButton", "OffsetStackingUnitsWndCancelButton", "OffsetStackingUnitsWndDefaultButton",
+    "OffsetStackingUnitsWndHelpButton", "PageOffset.htm"};
+
 const char* AttributeValue(ppd_file_t* ppd, const char* name) {
   ppd_attr_t* attribute = ppd ? ppdFindAttr(ppd, name, nullptr) : nullptr;
   return attribute && attribute->value ? attribute->value : nullptr;
@@ -560,6 +583,7 @@ void PrintFeaturesPDEqrk::CreateCoversSepControl(ppd_file_t* ppd, int group) {
       pfSeparatorSetupBtnCtrlPtr = AddControl(std::move(button));
       auto window = std::make_unique<PFSeparatorWndMN>();
       window->CreatePanel(SeparatorWnd, "Separator Window Title String");
+      window->CreateWindowButtons(*document_, kSeparatorWindowButtons);
       SeparatorWndPtr = AdoptWindow(std::move(window));
       RunTimeAddNewWindow(SeparatorWndPtr);
     } else if (std::strcmp(keyword, KPPDIntSheetMediaTypeKey) == 0) {
@@ -613,6 +637,7 @@ void PrintFeaturesPDEqrk::CreateLayoutControl(ppd_file_t* ppd, int group) {
   pfBookletMarginSetupBtnCtrlPtr = AddControl(std::move(button));
   auto window = std::make_unique<PFBookletMarginWndMN>();
   window->CreatePanel(BookletMarginWnd, "Booklet Margin Window Title String");
+  window->CreateWindowButtons(*document_, kBookletMarginWindowButtons);
   BookletMarginWndPtr = AdoptWindow(std::move(window));
   RunTimeAddNewWindow(BookletMarginWndPtr);
 }
@@ -634,6 +659,7 @@ void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int gro
     pfTabMarginSetupBtnCtrlPtr = AddControl(std::move(button));
     auto window = std::make_unique<PFTabMarginWndMN>();
     window->CreatePanel(TabMarginWnd, "Tab Margin Window Title String");
+    window->CreateWindowButtons(*document_, kTabMarginWindowButtons);
     TabMarginWndPtr = AdoptWindow(std::move(window));
     RunTimeAddNewWindow(TabMarginWndPtr);
     ++row;
@@ -646,6 +672,7 @@ void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int gro
     pfNumInSequenceSetupBtnCtrlPtr = AddControl(std::move(button));
     auto window = std::make_unique<PFNumInSequenceWndMN>();
     window->CreatePanel(NumberInSeqWnd, "Number In Sequence Window Title String");
+    window->CreateWindowButtons(*document_, kNumInSequenceWindowButtons);
     NumberInSeqWndPtr = AdoptWindow(std::move(window));
     RunTimeAddNewWindow(NumberInSeqWndPtr);
     ++row;
@@ -667,10 +694,12 @@ void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int gro
     pfOffsetStackingSetupButtonPtr = AddControl(std::move(button));
     auto pages = std::make_unique<PFOffsetStackingPagesWndMN>();
     pages->CreatePanel(OffsetStackingPagesWnd, "Offset Per Page Window Title String");
+    pages->CreateWindowButtons(*document_, kOffsetPagesWindowButtons);
     OffsetStackingPagesWndPtr = AdoptWindow(std::move(pages));
     RunTimeAddNewWindow(OffsetStackingPagesWndPtr);
     auto units = std::make_unique<PFOffsetStackingUnitsWndMN>();
     units->CreatePanel(OffsetStackingUnitsWnd, "Offset Per Copy Window Title String");
+    units->CreateWindowButtons(*document_, kOffsetUnitsWindowButtons);
     OffsetStackingUnitsWndPtr = AdoptWindow(std::move(units));
     RunTimeAddNewWindow(OffsetStackingUnitsWndPtr);
     ++row;
@@ -683,6 +712,7 @@ void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int gro
     pfTrimmerSetupBtnCtrlPtr = AddControl(std::move(button));
     auto window = std::make_unique<PFTrimmerWndMN>();
     window->CreatePanel(TrimmerWnd, "Trimmer Window Title String", ppd, m_pPDECallbackObj);
+    window->CreateWindowButtons(*document_, kTrimmerWindowButtons);
     TrimmerWndPtr = AdoptWindow(std::move(window));
     RunTimeAddNewWindow(TrimmerWndPtr);
   }
