@@ -378,6 +378,40 @@ TEST(JobFilterStream, BinaryJobPassesUnchanged) {
   EXPECT_EQ(run.out.back(), '\x04');
 }
 
+// The page list goes into the PostScript array as it is: a text that is not
+// a list of page numbers (saved settings edited by hand, another program's
+// ticket) must never reach the PostScript.
+TEST(JobFilterPostScript, SeparatorPagesAreWrittenOnlyForAPageList) {
+  std::string twenty, twentyOne;
+  for (int page = 2; page <= 21; ++page) twenty += (twenty.empty() ? "" : " ") + std::to_string(page);
+  twentyOne = twenty + " 22";
+  const struct {
+    std::string pages;
+    bool written;
+  } cases[] = {
+      {"2", true},           {"3 5 10", true},
+      {"9999", true},        {twenty, true},
+      {"", false},           {"3 5 ", false},
+      {" 3", false},         {"3  5", false},
+      {"3,5", false},        {"12345", false},
+      {twentyOne, false},    {"1]put/Custom/ProcSet findresource/setcoverseparator get exec quit [", false},
+      {"3 (x) show", false},
+  };
+  const std::string prefix = "1 dict dup/SeparatorPages[";
+  for (const auto& c : cases) {
+    const std::string options = Opt("SeparatorPageListTicket", "2") + Opt("SeparatorPageTicket", c.pages) +
+                                Opt("com.apple.print.PrintSettings.PMLayoutRows..n.", "1") +
+                                Opt("com.apple.print.PrintSettings.PMLayoutColumns..n.", "1");
+    const FilterRun run = RunJob(options, "alice", "Report", kSetupJob);
+    EXPECT_EQ(run.status, 0) << c.pages;
+    const std::size_t row = run.out.find(prefix);
+    EXPECT_EQ(row != std::string::npos, c.written) << "\"" << c.pages << "\"";
+    if (c.written && row != std::string::npos) {
+      EXPECT_EQ(run.out.compare(row + prefix.size(), c.pages.size() + 1, c.pages + "]"), 0) << c.pages;
+    }
+  }
+}
+
 TEST(JobFilterStream, HostileInputIsHandled) {
   const std::string huge(32000, 'h');
   const std::vector<std::string> options = {

@@ -1,5 +1,6 @@
 #include "FeaturesTable.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -102,8 +103,34 @@ void FeaturesOutputQPJLCommandFromFilter(char* const* arguments) {
   OutputQPJLCommandFromArray(arguments, FeaturesFmtTable);
 }
 
+namespace {
+
+// The stored page list: 1 to 20 page numbers of at most four digits, one
+// blank between them. The list goes into the PostScript as it is, so any
+// other text (a bracket, a name, an operator) is never written.
+bool IsSeparatorPageList(std::string_view text) {
+  constexpr int kMostPages = 20;
+  constexpr std::size_t kMostDigits = 4;
+  int pages = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view page = text.substr(start, end - start);
+    if (page.empty() || page.size() > kMostDigits) return false;
+    for (char c : page) {
+      if (c < '0' || c > '9') return false;
+    }
+    if (++pages > kMostPages) return false;
+    if (end == text.size()) return true;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
 void FeaturesOutputSeparatorPages() {
   if (F.SeparatorList == OptionSepratorPagesNone || F.SeparatorList == OptionAbsent) return;
+  if (!IsSeparatorPageList(F.SeparatorPages)) return;
   WriteNonPPDFeature("1 dict dup/SeparatorPages[",
                      std::string(F.SeparatorPages) + "]put/Custom/ProcSet findresource/setcoverseparator get exec\n");
 }
