@@ -6,6 +6,7 @@
 // the job would carry.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -75,6 +76,10 @@ TEST_P(PlugInPanelsTest, EveryPanelPageAndWindowLaysOutCleanly) {
       EXPECT_EQ(qrk::test::LayoutProblems(area), std::vector<std::string>{}) << where;
       qrk::test::SavePicture(area, PictureName(where));
 
+      // Features switched on, so that their setup buttons can be used.
+      for (auto* check : area.findChildren<QCheckBox*>()) {
+        if (check->isVisible() && check->isEnabled() && !check->isChecked()) check->click();
+      }
       // Each window a button opens: drawn cleanly, left with Cancel.
       for (auto* button : area.findChildren<QPushButton*>()) {
         if (!button->isVisible() || !button->isEnabled()) continue;
