@@ -6,6 +6,7 @@
 // the job would carry.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
@@ -39,6 +40,14 @@ QPushButton* CancelButton(QWidget& window) {
     if (button->isVisible() && button->text().contains("Cancel", Qt::CaseInsensitive)) return button;
   }
   return nullptr;
+}
+
+void PickWithMouse(QComboBox& combo, int item) {
+  combo.showPopup();
+  QAbstractItemView& list = *combo.view();
+  const QRect place = list.visualRect(list.model()->index(item, combo.modelColumn()));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place.center());
+  if (list.isVisible()) combo.hidePopup();
 }
 
 class PlugInPanelsTest : public testing::TestWithParam<const char*> {};
@@ -80,33 +89,44 @@ TEST_P(PlugInPanelsTest, EveryPanelPageAndWindowLaysOutCleanly) {
       for (auto* check : area.findChildren<QCheckBox*>()) {
         if (check->isVisible() && check->isEnabled() && !check->isChecked()) check->click();
       }
-      // Each window a button opens: drawn cleanly, left with Cancel.
+      // Each window that a button or a pop-up choice opens: drawn cleanly
+      // and left with Cancel; Cancel after a button changes nothing.
+      bool opened = false;
+      session.setScriptedUser([&](QDialog& window) {
+        if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+          box->buttons().front()->click();
+          return true;
+        }
+        if (opened) return false;
+        opened = true;
+        const std::string name = where + " " + window.objectName().toStdString();
+        EXPECT_EQ(qrk::test::LayoutProblems(window), std::vector<std::string>{}) << name;
+        qrk::test::SavePicture(window, PictureName(name));
+        QPushButton* cancel = CancelButton(window);
+        EXPECT_NE(cancel, nullptr) << name << " has no Cancel button";
+        if (!cancel) return false;
+        cancel->click();
+        return true;
+      });
       for (auto* button : area.findChildren<QPushButton*>()) {
         if (!button->isVisible() || !button->isEnabled()) continue;
         const std::string before = OptionsNow(dialog);
-        bool opened = false;
-        session.setScriptedUser([&](QDialog& window) {
-          if (auto* box = qobject_cast<QMessageBox*>(&window)) {
-            box->buttons().front()->click();
-            return true;
-          }
-          if (opened) return false;
-          opened = true;
-          const std::string name = where + " " + window.objectName().toStdString();
-          EXPECT_EQ(qrk::test::LayoutProblems(window), std::vector<std::string>{}) << name;
-          qrk::test::SavePicture(window, PictureName(name));
-          QPushButton* cancel = CancelButton(window);
-          EXPECT_NE(cancel, nullptr) << name << " has no Cancel button";
-          if (!cancel) return false;
-          cancel->click();
-          return true;
-        });
+        opened = false;
         button->click();
-        session.setScriptedUser({});
         if (opened) {
           EXPECT_EQ(OptionsNow(dialog), before) << where << ": Cancel changed the job";
         }
       }
+      for (auto* combo : area.findChildren<QComboBox*>()) {
+        if (combo == pages || !combo->isVisible() || !combo->isEnabled()) continue;
+        // Every choice in turn, clicked in the open list; a disabled
+        // one leaves the list open.
+        for (int item = 0; item < combo->count(); ++item) {
+          opened = false;
+          PickWithMouse(*combo, item);
+        }
+      }
+      session.setScriptedUser({});
     }
   }
   dialog.cancel();
