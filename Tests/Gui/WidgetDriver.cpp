@@ -12,16 +12,6 @@
 namespace qrk::test {
 namespace {
 
-int IndexOfTitle(const QComboBox& combo, const qrkprint::Action& action) {
-  return action.index ? *action.index : combo.findText(QString::fromStdString(action.text));
-}
-
-// Editing ends as the person moves on with Tab: Return would press the
-// dialog's default button (Print).
-void Finish(QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_Tab); }
-
-}  // namespace
-
 // Moves a closed pop-up to the item with the arrow keys, as a person does;
 // disabled items are skipped by the pop-up itself.
 bool PickWithKeyboard(QComboBox& combo, int index) {
@@ -33,6 +23,16 @@ bool PickWithKeyboard(QComboBox& combo, int index) {
   }
   return true;
 }
+
+int IndexOfTitle(const QComboBox& combo, const qrkprint::Action& action) {
+  return action.index ? *action.index : combo.findText(QString::fromStdString(action.text));
+}
+
+// Editing ends as the person moves on with Tab: Return would press the
+// dialog's default button (Print).
+void Finish(QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_Tab); }
+
+}  // namespace
 
 QWidget* WidgetWithTag(QWidget& scope, int tag) {
   QWidget* hidden = nullptr;

@@ -5,7 +5,6 @@
 // "date" and "help" are not acted here.
 #pragma once
 
-#include <QComboBox>
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -39,11 +38,6 @@ class WidgetDriver {
   std::size_t next_ = 0;
   std::vector<std::string> errors_;
 };
-
-// Moves a closed pop-up to the item with the arrow keys, as a person does;
-// false when the pop-up is disabled or the item cannot be reached (the
-// pop-up skips disabled items by itself).
-bool PickWithKeyboard(QComboBox& combo, int index);
 
 // A widget drawing a view with the tag, inside the scope; visible ones first.
 QWidget* WidgetWithTag(QWidget& scope, int tag);
