@@ -71,7 +71,7 @@ std::vector<std::string> WatermarkOptions(Mark mark, bool onlyFirst, const fs::p
                                    "WMARKWidthTicket=60", "WMARKHeightTicket=40"});
   }
   // Separator pages and booklet image shift with auto-fit.
-  options.insert(options.end(), {"SeparatorPageListTicket=2", "SeparatorPageTicket=2-3", "BookletMarginSwitchTicket=1",
+  options.insert(options.end(), {"SeparatorPageListTicket=2", "SeparatorPageTicket='2 3'", "BookletMarginSwitchTicket=1",
                                  "BookletMarginMMShiftTicket=10", "AutoFitSwitchTicket=1"});
   for (std::string& option : options) option = kKey + option;
   return options;
@@ -127,7 +127,7 @@ void CheckSheet(const Page& page, Mark mark, const std::vector<Box>& cells, cons
 
 // Where the finishing blocks land in the printer's PostScript.
 void CheckFinishing(const std::string& postScript, int numberUp, bool imposedByPstops, const std::string& what) {
-  const size_t separator = postScript.find("1 dict dup/SeparatorPages[2-3]put");
+  const size_t separator = postScript.find("1 dict dup/SeparatorPages[2 3]put");
   const size_t shift = postScript.find("10.000/Custom/ProcSet findresource/setsignatureimageshift");
   const size_t autoFit = postScript.find("{get true exch exec}");
   if (numberUp == 1) {
