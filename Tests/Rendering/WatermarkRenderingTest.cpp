@@ -71,8 +71,9 @@ std::vector<std::string> WatermarkOptions(Mark mark, bool onlyFirst, const fs::p
                                    "WMARKWidthTicket=60", "WMARKHeightTicket=40"});
   }
   // Separator pages and booklet image shift with auto-fit.
-  options.insert(options.end(), {"SeparatorPageListTicket=2", "SeparatorPageTicket='2 3'", "BookletMarginSwitchTicket=1",
-                                 "BookletMarginMMShiftTicket=10", "AutoFitSwitchTicket=1"});
+  options.insert(options.end(),
+                 {"SeparatorPageListTicket=2", "SeparatorPageTicket='2 3'", "BookletMarginSwitchTicket=1",
+                  "BookletMarginMMShiftTicket=10", "AutoFitSwitchTicket=1"});
   for (std::string& option : options) option = kKey + option;
   return options;
 }
