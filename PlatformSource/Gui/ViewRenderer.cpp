@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +43,21 @@ void SetTextColor(QWidget* widget, Color color) {
 QDateTime ToQDateTime(const Date& date) {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(date.timePoint().time_since_epoch()).count();
   return QDateTime::fromSecsSinceEpoch(seconds);
+}
+
+// A picker shows only the parts of the moment the user may pick, in the
+// desktop's short form.
+QString DisplayFormat(DatePicker::Elements elements) {
+  const QLocale locale;
+  switch (elements) {
+    case DatePicker::Elements::TimeOnly:
+      return locale.timeFormat(QLocale::ShortFormat);
+    case DatePicker::Elements::DateOnly:
+      return locale.dateFormat(QLocale::ShortFormat);
+    case DatePicker::Elements::DateAndTime:
+      break;
+  }
+  return locale.dateTimeFormat(QLocale::ShortFormat);
 }
 
 Date ToDate(const QDateTime& moment) {
@@ -198,9 +214,12 @@ QWidget* ViewRenderer::make(View* view, Kind kind, QWidget* parent) {
     case Kind::Stepper:
       widget = new StepperWidget(parent);
       break;
-    case Kind::Date:
-      widget = new QDateTimeEdit(parent);
+    case Kind::Date: {
+      auto* edit = new QDateTimeEdit(parent);
+      edit->setDisplayFormat(DisplayFormat(static_cast<DatePicker*>(view)->elements()));
+      widget = edit;
       break;
+    }
     case Kind::Image: {
       auto* label = new QLabel(parent);
       label->setAlignment(Qt::AlignCenter);

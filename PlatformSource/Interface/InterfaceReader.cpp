@@ -250,6 +250,8 @@ std::unique_ptr<View> InterfaceReader::makeView(pugi::xml_node widget, const std
     if (!date) return nullptr;
     auto picker = std::make_unique<DatePicker>();
     picker->setDateValue(*date);
+    if (kind == "QTimeEdit") picker->setElements(DatePicker::Elements::TimeOnly);
+    if (kind == "QDateEdit") picker->setElements(DatePicker::Elements::DateOnly);
     return picker;
   }
   fail(widget, "unsupported widget class");

@@ -8,7 +8,14 @@ namespace platform {
 
 class DatePicker : public Control {
  public:
+  // What the picker shows and lets the user pick; the value is always a
+  // whole moment.
+  enum class Elements { DateAndTime, DateOnly, TimeOnly };
+
   explicit DatePicker(Rect frame = {}) : Control(frame) {}
+
+  Elements elements() const { return elements_; }
+  void setElements(Elements elements) { elements_ = elements; }
 
   const Date& dateValue() const { return date_; }
   void setDateValue(Date date) { date_ = date; }
@@ -20,6 +27,7 @@ class DatePicker : public Control {
 
  private:
   Date date_ = Date::now();
+  Elements elements_ = Elements::DateAndTime;
 };
 
 }  // namespace platform

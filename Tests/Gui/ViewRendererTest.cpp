@@ -93,6 +93,7 @@ struct Sample {
     secret = add<TextField>(content, {140, 44, 120, 24}, 7, "secret");
     secret->setSecure(true);
     date = add<DatePicker>(content, {10, 44, 120, 24}, 8, "date");
+    date->setElements(DatePicker::Elements::TimeOnly);
     ok = add<Button>(content, {220, 8, 90, 28}, 9, "ok");
     ok->setTitle("OK");
   }
@@ -129,7 +130,10 @@ TEST_F(ViewRendererTest, EveryKindGetsItsWidgetAtItsFrameWithYTurnedOver) {
   EXPECT_EQ(widget<QLineEdit>(sample.digits)->echoMode(), QLineEdit::Normal);
   EXPECT_EQ(widget<QLineEdit>(sample.secret)->echoMode(), QLineEdit::Password);
   EXPECT_NE(widget<StepperWidget>(sample.stepper), nullptr);
-  EXPECT_NE(widget<QDateTimeEdit>(sample.date), nullptr);
+  ASSERT_NE(widget<QDateTimeEdit>(sample.date), nullptr);
+  // A clock shows the time alone, yet keeps the date of its moment.
+  EXPECT_TRUE(widget<QDateTimeEdit>(sample.date)->displayedSections() & QDateTimeEdit::HourSection);
+  EXPECT_FALSE(widget<QDateTimeEdit>(sample.date)->displayedSections() & QDateTimeEdit::DaySection);
   EXPECT_EQ(widget<QPushButton>(sample.ok)->text(), "OK");
   EXPECT_EQ(renderer.widgetFor(sample.ok)->property("tag").toInt(), 9);
   EXPECT_EQ(renderer.widgetFor(sample.ok)->objectName(), "ok");

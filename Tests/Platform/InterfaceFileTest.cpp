@@ -89,6 +89,7 @@ TEST(InterfaceFileTest, WidgetsBecomeViewsWithTheirProperties) {
   ASSERT_NE(o.alertIcon->image(), nullptr);
   EXPECT_EQ(o.alertIcon->image()->width(), 16);
   EXPECT_EQ(o.printTime->dateValue().description().substr(11, 5), "14:30");
+  EXPECT_EQ(o.printTime->elements(), DatePicker::Elements::TimeOnly);
   EXPECT_EQ(o.okButton->title(), "OK");
   EXPECT_EQ(o.window->viewWithTag(1), o.okButton);
 
