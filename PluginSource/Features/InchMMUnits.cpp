@@ -79,13 +79,15 @@ std::string TextFromValue(InchMMMember member, std::int32_t value) {
 }
 
 std::int32_t ValueFollowingOtherUnit(InchMMMember member, std::string_view otherText) {
-  const float other = static_cast<float>(LeadingNumber(otherText));
+  // The text's number is read in double precision; only the unit factors
+  // are single precision.
+  const double other = LeadingNumber(otherText);
   const InchMMMemberData& data = MemberData(member);
   const bool negative = !otherText.empty() && otherText.front() == '-';
   double value = 0;
   switch (member) {
     case InchMMMember::kBookletInch:
-      value = std::round(static_cast<double>(other) / static_cast<double>(kCentimetresPerInch));
+      value = std::round(other / static_cast<double>(kCentimetresPerInch));
       break;
     case InchMMMember::kBookletMM:
       value = std::round(static_cast<double>(kMillimetresPerInch) * other);
