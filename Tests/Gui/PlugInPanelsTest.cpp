@@ -17,6 +17,7 @@
 #include "PrintDialogWindow.h"
 #include "TestSupport.h"
 #include "WidgetChecks.h"
+#include "WidgetDriver.h"
 
 namespace {
 
@@ -40,14 +41,6 @@ QPushButton* CancelButton(QWidget& window) {
     if (button->isVisible() && button->text().contains("Cancel", Qt::CaseInsensitive)) return button;
   }
   return nullptr;
-}
-
-void PickWithMouse(QComboBox& combo, int item) {
-  combo.showPopup();
-  QAbstractItemView& list = *combo.view();
-  const QRect place = list.visualRect(list.model()->index(item, combo.modelColumn()));
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place.center());
-  if (list.isVisible()) combo.hidePopup();
 }
 
 class PlugInPanelsTest : public testing::TestWithParam<const char*> {};
@@ -119,11 +112,11 @@ TEST_P(PlugInPanelsTest, EveryPanelPageAndWindowLaysOutCleanly) {
       }
       for (auto* combo : area.findChildren<QComboBox*>()) {
         if (combo == pages || !combo->isVisible() || !combo->isEnabled()) continue;
-        // Every choice in turn, clicked in the open list; a disabled
-        // one leaves the list open.
+        // Every choice in turn, chosen in the open list; a disabled one
+        // is passed over.
         for (int item = 0; item < combo->count(); ++item) {
           opened = false;
-          PickWithMouse(*combo, item);
+          (void)qrk::test::PickInList(*combo, item);
         }
       }
       session.setScriptedUser({});

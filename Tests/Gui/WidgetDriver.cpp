@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -33,6 +34,19 @@ int IndexOfTitle(const QComboBox& combo, const qrkprint::Action& action) {
 void Finish(QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_Tab); }
 
 }  // namespace
+
+bool PickInList(QComboBox& combo, int index) {
+  if (!combo.isEnabled() || index < 0 || index >= combo.count()) return false;
+  if (combo.currentIndex() == index) return true;
+  const QModelIndex item = combo.model()->index(index, combo.modelColumn());
+  if (!(combo.model()->flags(item) & Qt::ItemIsEnabled)) return false;
+  // What the open list does when the person chooses the item. Driving the
+  // list window itself leaves the keyboard focus to chance on the offscreen
+  // platform when the choice opens a modal window.
+  combo.setCurrentIndex(index);
+  emit combo.activated(index);
+  return true;
+}
 
 QWidget* WidgetWithTag(QWidget& scope, int tag) {
   QWidget* hidden = nullptr;
@@ -112,7 +126,9 @@ bool WidgetDriver::act(const qrkprint::Action& action, QWidget& scope) {
       return fail(action, "not a button that can be clicked");
     case ActionKind::Pick:
       if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        return PickWithKeyboard(*combo, IndexOfTitle(*combo, action)) ? true : fail(action, "the pop-up refused it");
+        // Chosen in the open list: stepping on the closed pop-up would
+        // choose every item on the way, and some choices open windows.
+        return PickInList(*combo, IndexOfTitle(*combo, action)) ? true : fail(action, "the pop-up refused it");
       }
       return fail(action, "not a pop-up");
     case ActionKind::Type:
@@ -136,6 +152,16 @@ bool WidgetDriver::act(const qrkprint::Action& action, QWidget& scope) {
         return true;
       }
       return fail(action, "not a stepper");
+    case ActionKind::Date:
+      if (auto* edit = qobject_cast<QDateTimeEdit*>(widget); edit && edit->isEnabled()) {
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(action.date.timePoint().time_since_epoch());
+        edit->setFocus();
+        edit->setDateTime(QDateTime::fromSecsSinceEpoch(seconds.count()));
+        emit edit->editingFinished();  // as when the person leaves the picker
+        return true;
+      }
+      return fail(action, "not a date picker");
     default:
       return fail(action, "not acted through widgets here");
   }

@@ -1,10 +1,11 @@
 // Runs a print command action script on the GUI dialog through its real
 // widgets, as a person would: buttons are clicked, pop-ups changed from the
 // keyboard, fields typed into. Modal dialogs and message boxes the actions
-// open take the following actions, as in the scripted command. "ppd",
-// "date" and "help" are not acted here.
+// open take the following actions, as in the scripted command. "ppd" and
+// "help" are not acted here.
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ class WidgetDriver {
   std::size_t next_ = 0;
   std::vector<std::string> errors_;
 };
+
+// Chooses the item as the pop-up's open list does when the person picks
+// it; false when the pop-up or the item is disabled.
+bool PickInList(QComboBox& combo, int index);
 
 // A widget drawing a view with the tag, inside the scope; visible ones first.
 QWidget* WidgetWithTag(QWidget& scope, int tag);

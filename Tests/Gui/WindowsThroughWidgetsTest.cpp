@@ -1,0 +1,160 @@
+// The plug-ins' windows driven through the real widgets as a person drives
+// them: a value changed, a wrong value refused with its alert while the
+// window stays open, then OK, or Cancel. What the job carries afterwards
+// must match, to the byte, what the same action script gives on the
+// headless toolkit.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "ActionScript.h"
+#include "KeyringProbe.h"
+#include "PrintDialogWindow.h"
+#include "TestSupport.h"
+#include "Toolkit/Application.h"
+#include "WidgetDriver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qrkprint::PrintDialogWindow;
+
+struct WindowCase {
+  const char* name;
+  const char* printer;  // an example printer
+  std::string actions;  // each "answer" line answers one alert
+  std::string alertText;
+  std::string inOptions;
+};
+
+// The options one side has and the other has not, for a readable failure.
+std::string Difference(const std::string& widgets, const std::string& scripted) {
+  auto words = [](const std::string& text) {
+    std::set<std::string> set;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) set.insert(word);
+    return set;
+  };
+  const auto left = words(widgets), right = words(scripted);
+  std::string out;
+  for (const auto& word : left) {
+    if (!right.count(word)) out += "\n  widgets only:  " + word;
+  }
+  for (const auto& word : right) {
+    if (!left.count(word)) out += "\n  scripted only: " + word;
+  }
+  return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const WindowCase& c) { return out << c.name; }
+
+std::size_t AnswersIn(const std::string& actions) {
+  std::size_t count = 0;
+  for (std::size_t at = actions.find("answer"); at != std::string::npos; at = actions.find("answer", at + 1)) ++count;
+  return count;
+}
+
+class WindowsThroughWidgets : public testing::TestWithParam<WindowCase> {
+ protected:
+  // A copy of the example printer under a name of this run alone: the
+  // keyring that keeps passwords is shared by the tests running at the same
+  // time, and keyed by printer.
+  fs::path Printer(const std::string& run) {
+    std::string name = qrk::test::KeyOfThisTest(run);
+    for (char& c : name) {
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    const fs::path copy = folder.path() / (name + ".ppd");
+    fs::copy_file(std::string(EXAMPLE_PPDS) + "/" + GetParam().printer + ".ppd", copy);
+    return copy;
+  }
+
+  std::string Scripted() {
+    const qrk::test::PrivatePreferenceFolders preferences;
+    qrk::test::WriteFile(folder.path() / "actions", GetParam().actions);
+    const auto run = qrk::test::RunProgram({QRK_PRINT, "--ppd", Printer("cli").string(), "--plugins", BUILT_PLUGINS,
+                                            "-a", (folder.path() / "actions").string(), "--options"},
+                                           {"XDG_CONFIG_HOME=" + preferences.currentUserRoot().string(),
+                                            "QRK_ANY_USER_PREFERENCES_DIR=" + preferences.anyUserFolder().string()});
+    EXPECT_EQ(run.status, 0) << run.output;
+    return run.output;
+  }
+
+  // Runs the actions on the desktop dialog; the alerts shown are collected.
+  std::string ThroughWidgets(std::vector<platform::AlertRecord>* alerts) {
+    const qrk::test::PrivatePreferenceFolders preferences;
+    std::string error;
+    auto actions = qrkprint::ParseActions(GetParam().actions, &error);
+    EXPECT_TRUE(actions) << error;
+    if (!actions) return {};
+    qrkprint::CommandLine line;
+    line.optionsOnly = true;
+    line.plugIns = BUILT_PLUGINS;
+    platform::GuiSession session;
+    PrintDialogWindow dialog(line, qrkprint::FindLocations(), session, {{"gui", {}, Printer("gui")}}, 0);
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const auto& shown = platform::Application::shared().alerts();
+    const std::size_t before = shown.size();
+    qrk::test::WidgetDriver driver(dialog, session, std::move(*actions));
+    testing::internal::CaptureStdout();
+    driver.run();
+    const std::string options = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(driver.errors(), std::vector<std::string>{});
+    EXPECT_EQ(platform::Application::shared().modalDepth(), 0);
+    alerts->assign(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end());
+    return options;
+  }
+
+  qrk::test::TemporaryFolder folder;
+};
+
+TEST_P(WindowsThroughWidgets, GiveTheScriptedJob) {
+  // Without a keyring the plug-ins tell, once, that they cannot remember
+  // passwords: a notice the scripts do not expect.
+  if (!qrk::test::KeyringAvailable()) GTEST_SKIP() << "no unlocked keyring on a session bus";
+  const WindowCase& c = GetParam();
+  const std::string scripted = Scripted();
+  std::vector<platform::AlertRecord> alerts;
+  const std::string throughWidgets = ThroughWidgets(&alerts);
+  EXPECT_TRUE(throughWidgets == scripted) << Difference(throughWidgets, scripted);
+  EXPECT_NE(throughWidgets.find(c.inOptions), std::string::npos) << throughWidgets;
+  std::string shown;
+  for (const auto& alert : alerts) shown += "\n  alert: " + alert.messageText + " / " + alert.informativeText;
+  ASSERT_EQ(alerts.size(), AnswersIn(c.actions)) << shown;
+  if (!alerts.empty()) {
+    EXPECT_NE(alerts.back().informativeText.find(c.alertText), std::string::npos) << alerts.back().informativeText;
+  }
+}
+
+const WindowCase kCases[] = {
+    {"accounting", "Default00",
+     "panel \"Job Accounting\"\nclick 1002\npick 3006 \"The name typed below\"\nset 3007 \"alice\"\n"
+     "set 3009 \"pass1234\"\nset 3014 \"123\"\nclick 3001\nanswer 0\nset 3014 \"98765\"\nclick 3001\nprint\n",
+     "numeric password", "JBAUserIDTextEditTicket='alice'"},
+    {"secure", "Default00",
+     "panel \"Print Type\"\npick 101 1\nset 1022 \"alice\"\nset 1026 \"12\"\nclick 1027\nanswer 0\n"
+     "set 1026 \"2468\"\nclick 1027\nprint\n",
+     "passcode", "PrintTypeTicketKey='2'"},
+    {"sample", "Default00",
+     "panel \"Print Type\"\npick 101 2\nset 1012 \"\"\nclick 1017\nanswer 0\nset 1012 \"bob\"\npick 1014 1\n"
+     "set 1015 \"Proof A\"\nclick 1017\nprint\n",
+     "Enter a user name", "PrintTypeUserNameTicketKey='bob'"},
+    {"delayed", "Default00", "panel \"Print Type\"\npick 101 3\ndate 1031 2026-03-01 21:45\nclick 1037\nprint\n", "",
+     ":21:45'"},
+    {"mailbox", "Default00",
+     "panel \"Print Type\"\npick 101 4\nset 1041 \"101\"\nset 1042 \"97531\"\nclick 1047\nanswer 0\n"
+     "set 1041 \"042\"\nclick 1047\nprint\n",
+     "from 1 to 100", "PrintTypeMBNTicketKey='42'"},
+    {"cancelled", "Default00", "panel \"Print Type\"\npick 101 1\nset 1022 \"carol\"\nclick 1028\nprint\n", "",
+     "PrintTypeTicketKey='1'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsThroughWidgets, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
