@@ -31,6 +31,14 @@ struct WindowCase {
   std::string inOptions;
 };
 
+// Letters and digits only, for file and test names.
+std::string Identifier(std::string name) {
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
 // The options one side has and the other has not, for a readable failure.
 std::string Difference(const std::string& widgets, const std::string& scripted) {
   auto words = [](const std::string& text) {
@@ -64,11 +72,7 @@ class WindowsThroughWidgets : public testing::TestWithParam<WindowCase> {
   // keyring that keeps passwords is shared by the tests running at the same
   // time, and keyed by printer.
   fs::path Printer(const std::string& run) {
-    std::string name = qrk::test::KeyOfThisTest(run);
-    for (char& c : name) {
-      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    const fs::path copy = folder.path() / (name + ".ppd");
+    const fs::path copy = folder.path() / (Identifier(qrk::test::KeyOfThisTest(run)) + ".ppd");
     fs::copy_file(std::string(EXAMPLE_PPDS) + "/" + GetParam().printer + ".ppd", copy);
     return copy;
   }
@@ -136,6 +140,10 @@ const WindowCase kCases[] = {
      "panel \"Job Accounting\"\nclick 1002\npick 3006 \"The name typed below\"\nset 3007 \"alice\"\n"
      "set 3009 \"pass1234\"\nset 3014 \"123\"\nclick 3001\nanswer 0\nset 3014 \"98765\"\nclick 3001\nprint\n",
      "numeric password", "JBAUserIDTextEditTicket='alice'"},
+    {"print-time identification", "Default00",
+     "panel \"Job Accounting\"\nclick 1002\nclick 3017\nclick 3021\nclick 3020\nclick 3001\nprint\n"
+     "click 4001\nanswer 0\ntype 4006 \"carol\"\nclick 4001\n",
+     "user ID", "JBAUserInputRadioBtnTicket='1'"},
     {"secure", "Default00",
      "panel \"Print Type\"\npick 101 1\nset 1022 \"alice\"\nset 1026 \"12\"\nclick 1027\nanswer 0\n"
      "set 1026 \"2468\"\nclick 1027\nprint\n",
@@ -154,7 +162,12 @@ const WindowCase kCases[] = {
      "PrintTypeTicketKey='1'"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowsThroughWidgets, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsThroughWidgets, testing::ValuesIn(kCases), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+});
 
 }  // namespace
