@@ -100,8 +100,6 @@ class PFFeatureWindowMN : public PopupWinInPanelMNFeatures {
 };
 
 class PFSeparatorWndMN : public PFFeatureWindowMN {};
-class PFTabMarginWndMN : public PFFeatureWindowMN {};
-class PFBookletMarginWndMN : public PFFeatureWindowMN {};
 class PFOffsetStackingPagesWndMN : public PFFeatureWindowMN {};
 class PFOffsetStackingUnitsWndMN : public PFFeatureWindowMN {};
 class PFNumInSequenceWndMN : public PFFeatureWindowMN {};

@@ -14,6 +14,7 @@
 #include "Bundle/TextArguments.h"
 #include "FeaturesControlTables.h"
 #include "PFControls.h"
+#include "PFMarginWindows.h"
 #include "PFSetupButtons.h"
 #include "PFWindows.h"
 #include "PPDHelpers.h"
@@ -637,7 +638,7 @@ void PrintFeaturesPDEqrk::CreateLayoutControl(ppd_file_t* ppd, int group) {
   pfBookletMarginSetupBtnCtrlPtr = AddControl(std::move(button));
   auto window = std::make_unique<PFBookletMarginWndMN>();
   window->CreatePanel(BookletMarginWnd, "Booklet Margin Window Title String");
-  window->CreateWindowButtons(*document_, kBookletMarginWindowButtons);
+  window->CreateWindowControls(*document_, kBookletMarginWindowButtons);
   BookletMarginWndPtr = AdoptWindow(std::move(window));
   RunTimeAddNewWindow(BookletMarginWndPtr);
 }
@@ -659,7 +660,7 @@ void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int gro
     pfTabMarginSetupBtnCtrlPtr = AddControl(std::move(button));
     auto window = std::make_unique<PFTabMarginWndMN>();
     window->CreatePanel(TabMarginWnd, "Tab Margin Window Title String");
-    window->CreateWindowButtons(*document_, kTabMarginWindowButtons);
+    window->CreateWindowControls(*document_, kTabMarginWindowButtons);
     TabMarginWndPtr = AdoptWindow(std::move(window));
     RunTimeAddNewWindow(TabMarginWndPtr);
     ++row;
