@@ -48,6 +48,14 @@ View* View::viewWithTag(int tag) {
   return nullptr;
 }
 
+View* View::viewWithIdentifier(const std::string& identifier) {
+  if (identifier_ == identifier) return this;
+  for (auto& child : subviews_) {
+    if (View* found = child->viewWithIdentifier(identifier)) return found;
+  }
+  return nullptr;
+}
+
 Window* View::window() const {
   const View* root = this;
   while (root->superview_) root = root->superview_;

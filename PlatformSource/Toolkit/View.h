@@ -58,6 +58,8 @@ class View {
 
   // This view or the first view below it (depth first) with the tag.
   View* viewWithTag(int tag);
+  // The same, by identifier.
+  View* viewWithIdentifier(const std::string& identifier);
 
   // The window whose content holds this view, if any.
   Window* window() const;

@@ -47,14 +47,6 @@ int ItemTitled(const PopUpButton& popUp, const std::string& title) {
   return -1;
 }
 
-View* FindIdentified(View& root, const std::string& identifier) {
-  if (root.identifier() == identifier) return &root;
-  for (const auto& child : root.subviews()) {
-    if (View* found = FindIdentified(*child, identifier)) return found;
-  }
-  return nullptr;
-}
-
 void CollectIdentified(View& root, const std::string& identifier, std::vector<View*>& found) {
   if (root.identifier() == identifier) found.push_back(&root);
   for (const auto& child : root.subviews()) CollectIdentified(*child, identifier, found);
@@ -235,7 +227,7 @@ bool ActionRunner::pickPPDChoice(const Action& action) {
   }
   if (!host_.switchToPanel(*panel)) return fail(action, "the shown panel refused to be hidden");
   platform::View* root = host_.dialogWindow().contentView();
-  View* control = FindIdentified(*root, keyword);
+  View* control = root->viewWithIdentifier(keyword);
   if (!control) return fail(action, "the panel claims \"" + keyword + "\" but shows no control for it");
   if (control->isHiddenOrHasHiddenAncestor()) {
     std::vector<View*> switchers;

@@ -2,6 +2,7 @@
 #include "WidgetDriver.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 #include <QTest>
 
 #include "Gui/StepperWidget.h"
+#include "Toolkit/PopUpButton.h"
+#include "Toolkit/Window.h"
 
 namespace qrk::test {
 namespace {
@@ -46,6 +49,13 @@ bool PickInList(QComboBox& combo, int index) {
   combo.setCurrentIndex(index);
   emit combo.activated(index);
   return true;
+}
+
+QWidget* WidgetWithIdentifier(QWidget& scope, const std::string& identifier) {
+  for (QWidget* widget : scope.findChildren<QWidget*>()) {
+    if (widget->property("identifier").toString().toStdString() == identifier) return widget;
+  }
+  return nullptr;
 }
 
 QWidget* WidgetWithTag(QWidget& scope, int tag) {
@@ -86,6 +96,40 @@ bool WidgetDriver::fail(const qrkprint::Action& action, const std::string& reaso
   return false;
 }
 
+// As a person sets an option: the panel showing it is chosen, then its
+// page, then the choice in its pop-up or its check box.
+bool WidgetDriver::pickPPDChoice(const qrkprint::Action& action) {
+  platform::PrintDialogHost* host = dialog_.host();
+  const auto panel = host ? host->panelShowingPPDKey(action.text) : std::nullopt;
+  if (!panel) return fail(action, "no panel shows " + action.text);
+  if (!PickInList(*dialog_.panelList(), static_cast<int>(*panel))) return fail(action, "the panel list refused it");
+  QWidget& area = *dialog_.panelArea();
+  QWidget* control = WidgetWithIdentifier(area, action.text);
+  if (!control) return fail(action, "no widget shows " + action.text);
+  for (QWidget* widget : area.findChildren<QWidget*>()) {
+    auto* pages = qobject_cast<QComboBox*>(widget);
+    if (!pages || widget->property("identifier").toString() != platform::kPageSwitcherIdentifier) continue;
+    for (int i = 0; i < pages->count() && !control->isVisibleTo(&area); ++i) (void)PickInList(*pages, i);
+  }
+  if (!control->isVisibleTo(&area)) return fail(action, "no page shows " + action.text);
+  // The choice's keyword is the view's; the widget shows its title.
+  auto* view = host->dialogWindow().contentView()->viewWithIdentifier(action.text);
+  if (auto* combo = qobject_cast<QComboBox*>(control); combo && dynamic_cast<platform::PopUpButton*>(view)) {
+    auto* popUp = static_cast<platform::PopUpButton*>(view);
+    for (int i = 0; i < popUp->numberOfItems(); ++i) {
+      if (popUp->itemAtIndex(i)->representedObject() == action.choice) {
+        return PickInList(*combo, i) ? true : fail(action, "the choice is not available");
+      }
+    }
+    return fail(action, "no choice " + action.choice);
+  }
+  if (auto* box = qobject_cast<QCheckBox*>(control)) {
+    if (box->isChecked() != (action.choice == "True")) box->click();
+    return box->isChecked() == (action.choice == "True") ? true : fail(action, "the check box refused the click");
+  }
+  return fail(action, "not a pop-up or check box");
+}
+
 bool WidgetDriver::act(const qrkprint::Action& action, QWidget& scope) {
   using qrkprint::ActionKind;
   switch (action.kind) {
@@ -94,6 +138,8 @@ bool WidgetDriver::act(const qrkprint::Action& action, QWidget& scope) {
       const int index = panels.findText(QString::fromStdString(action.text));
       return index >= 0 && PickWithKeyboard(panels, index) ? true : fail(action, "no panel " + action.text);
     }
+    case ActionKind::PPD:
+      return pickPPDChoice(action);
     case ActionKind::Print:
       dialog_.printButton()->click();
       return true;

@@ -1,8 +1,8 @@
 // Runs a print command action script on the GUI dialog through its real
 // widgets, as a person would: buttons are clicked, pop-ups changed from the
 // keyboard, fields typed into. Modal dialogs and message boxes the actions
-// open take the following actions, as in the scripted command. "ppd" and
-// "help" are not acted here.
+// open take the following actions, as in the scripted command. "help" is not
+// acted here.
 #pragma once
 
 #include <QComboBox>
@@ -31,6 +31,7 @@ class WidgetDriver {
  private:
   bool onDialog(QDialog& dialog);
   bool act(const qrkprint::Action& action, QWidget& scope);
+  bool pickPPDChoice(const qrkprint::Action& action);
   bool fail(const qrkprint::Action& action, const std::string& reason);
 
   qrkprint::PrintDialogWindow& dialog_;

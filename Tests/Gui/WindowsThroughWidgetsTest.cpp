@@ -29,6 +29,9 @@ struct WindowCase {
   std::string actions;  // each "answer" line answers one alert
   std::string alertText;
   std::string inOptions;
+  // Passwords are kept in the keyring; without one, the plug-ins tell once
+  // that they cannot remember them: a notice the scripts do not expect.
+  bool needsKeyring = true;
 };
 
 // Letters and digits only, for file and test names.
@@ -118,10 +121,8 @@ class WindowsThroughWidgets : public testing::TestWithParam<WindowCase> {
 };
 
 TEST_P(WindowsThroughWidgets, GiveTheScriptedJob) {
-  // Without a keyring the plug-ins tell, once, that they cannot remember
-  // passwords: a notice the scripts do not expect.
-  if (!qrk::test::KeyringAvailable()) GTEST_SKIP() << "no unlocked keyring on a session bus";
   const WindowCase& c = GetParam();
+  if (c.needsKeyring && !qrk::test::KeyringAvailable()) GTEST_SKIP() << "no unlocked keyring on a session bus";
   const std::string scripted = Scripted();
   std::vector<platform::AlertRecord> alerts;
   const std::string throughWidgets = ThroughWidgets(&alerts);
@@ -129,9 +130,13 @@ TEST_P(WindowsThroughWidgets, GiveTheScriptedJob) {
   EXPECT_NE(throughWidgets.find(c.inOptions), std::string::npos) << throughWidgets;
   std::string shown;
   for (const auto& alert : alerts) shown += "\n  alert: " + alert.messageText + " / " + alert.informativeText;
-  ASSERT_EQ(alerts.size(), AnswersIn(c.actions)) << shown;
-  if (!alerts.empty()) {
-    EXPECT_NE(alerts.back().informativeText.find(c.alertText), std::string::npos) << alerts.back().informativeText;
+  // The answered alerts come first; a notice may follow at print time
+  // (the scripted command acknowledges those by itself).
+  const std::size_t answered = AnswersIn(c.actions);
+  ASSERT_GE(alerts.size(), answered) << shown;
+  for (std::size_t i = answered; i < alerts.size(); ++i) EXPECT_EQ(alerts[i].buttonTitles.size(), 1u) << shown;
+  if (answered > 0) {
+    EXPECT_NE(alerts[answered - 1].informativeText.find(c.alertText), std::string::npos) << shown;
   }
 }
 
@@ -144,6 +149,13 @@ const WindowCase kCases[] = {
      "panel \"Job Accounting\"\nclick 1002\nclick 3017\nclick 3021\nclick 3020\nclick 3001\nprint\n"
      "click 4001\nanswer 0\ntype 4006 \"carol\"\nclick 4001\n",
      "user ID", "JBAUserInputRadioBtnTicket='1'"},
+    {"tab margin", "Default00",
+     "ppd QRTabMarginShiftEx True\nclick 101\nset 211 \"1\"\nclick 220\nanswer 0\nset 211 \"0.25\"\nstep 212 up\n"
+     "click 215\nset 213 \"7.5\"\nclick 220\nprint\n",
+     "0.59", "TabMarginMMShiftTicket='75'", false},
+    {"tab margin cancelled", "Default00",
+     "ppd QRTabMarginShiftEx True\nclick 101\nset 211 \"0.25\"\nclick 215\nclick 219\nprint\n", "",
+     "TabMarginInchesTextEditTicket='0.50'", false},
     {"secure", "Default00",
      "panel \"Print Type\"\npick 101 1\nset 1022 \"alice\"\nset 1026 \"12\"\nclick 1027\nanswer 0\n"
      "set 1026 \"2468\"\nclick 1027\nprint\n",
