@@ -31,7 +31,7 @@ struct WindowCase {
   std::string inOptions;
   // Passwords are kept in the keyring; without one, the plug-ins tell once
   // that they cannot remember them: a notice the scripts do not expect.
-  bool needsKeyring = true;
+  bool needsKeyring = false;
 };
 
 // Letters and digits only, for file and test names.
@@ -148,7 +148,7 @@ const WindowCase kCases[] = {
     {"print-time identification", "Default00",
      "panel \"Job Accounting\"\nclick 1002\nclick 3017\nclick 3021\nclick 3020\nclick 3001\nprint\n"
      "click 4001\nanswer 0\ntype 4006 \"carol\"\nclick 4001\n",
-     "user ID", "JBAUserInputRadioBtnTicket='1'"},
+     "user ID", "JBAUserInputRadioBtnTicket='1'", true},
     {"tab margin", "Default00",
      "ppd QRTabMarginShiftEx True\nclick 101\nset 211 \"1\"\nclick 220\nanswer 0\nset 211 \"0.25\"\nstep 212 up\n"
      "click 215\nset 213 \"7.5\"\nclick 220\nprint\n",
