@@ -127,12 +127,3 @@ void PFFeatureWindowMN::CreateWindowButtons(const platform::InterfaceDocument& d
   helpButton_->CreateControl(ButtonOutlet(document, buttons.help), buttons.helpPage);
   RunTimeAddNewControl(helpButton_);
 }
-
-void PFTrimmerWndMN::CreatePanel(platform::Window* window, const char* theWinTitleStr, ppd_file_t* withPPD,
-                                 platform::PDEPlugInCallback* withCBObj) {
-  PFFeatureWindowMN::CreatePanel(window, theWinTitleStr);
-  currentPPD = withPPD;
-  hostCallback_ = withCBObj;
-  SetCurrentPDECallbackObj(withCBObj);
-  if (withCBObj) SetCurrentPMPrintSettings(withCBObj->printSettings());
-}

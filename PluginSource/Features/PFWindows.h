@@ -103,17 +103,3 @@ class PFSeparatorWndMN : public PFFeatureWindowMN {};
 class PFOffsetStackingPagesWndMN : public PFFeatureWindowMN {};
 class PFOffsetStackingUnitsWndMN : public PFFeatureWindowMN {};
 class PFNumInSequenceWndMN : public PFFeatureWindowMN {};
-
-// The trimmer window also keeps the PPD and the host's callback object: the
-// sheet it trims follows the PPD and the page format.
-class PFTrimmerWndMN : public PFFeatureWindowMN {
- public:
-  void CreatePanel(platform::Window* window, const char* theWinTitleStr, ppd_file_t* withPPD,
-                   platform::PDEPlugInCallback* withCBObj);
-  using PFFeatureWindowMN::CreatePanel;
-
-  platform::PDEPlugInCallback* GetHostCallback() const { return hostCallback_; }
-
- private:
-  platform::PDEPlugInCallback* hostCallback_ = nullptr;
-};

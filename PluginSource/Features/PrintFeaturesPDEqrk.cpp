@@ -16,6 +16,7 @@
 #include "PFControls.h"
 #include "PFMarginWindows.h"
 #include "PFSetupButtons.h"
+#include "PFTrimmerWindow.h"
 #include "PFWindows.h"
 #include "PPDHelpers.h"
 #include "PlugInBundle.h"
@@ -713,7 +714,7 @@ void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int gro
     pfTrimmerSetupBtnCtrlPtr = AddControl(std::move(button));
     auto window = std::make_unique<PFTrimmerWndMN>();
     window->CreatePanel(TrimmerWnd, "Trimmer Window Title String", ppd, m_pPDECallbackObj);
-    window->CreateWindowButtons(*document_, kTrimmerWindowButtons);
+    window->CreateWindowControls(*document_, kTrimmerWindowButtons);
     TrimmerWndPtr = AdoptWindow(std::move(window));
     RunTimeAddNewWindow(TrimmerWndPtr);
   }

@@ -1,0 +1,481 @@
+// The trimmer window.
+#include "PFTrimmerWindow.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "Bundle/Bundle.h"
+#include "Bundle/TextArguments.h"
+#include "FeaturesKeywords.h"
+#include "Host/PDEInterface.h"
+#include "Interface/InterfaceDocument.h"
+#include "NumericValue.h"
+#include "PFTrimmerWindowTables.h"
+#include "PPDHelpers.h"
+#include "PrintFeaturesPDEqrk.h"
+#include "Printing/PageFormat.h"
+#include "TicketKeys.h"
+#include "TicketWriter.h"
+#include "Toolkit/Alert.h"
+#include "Toolkit/Control.h"
+#include "Toolkit/Image.h"
+
+using namespace features;
+
+namespace {
+
+constexpr float kMillimetresPerInch = 25.4f;
+constexpr float kCentimetresPerInch = 2.54f;
+constexpr char kRegionalPaperKey[] = "QRRegionalPaperSetting";
+constexpr char kPageSizeKey[] = "PageSize";
+constexpr char kAlertIcon[] = "AlertIcon.png";
+constexpr char kAlertButtonKey[] = "Alert OK Btn";
+constexpr char kInchesUnitKey[] = "Trimmer Inches Side Static Text";
+constexpr char kMMUnitKey[] = "Trimmer MM Side Static Text";
+constexpr char kFieldTitleKey[] = "Trimmer Text";
+
+double LeadingNumber(std::string_view text) { return std::strtod(std::string(text).c_str(), nullptr); }
+
+// The leading whole number of a table's text (a cut such as "80").
+std::int32_t TextCut(const char* text) {
+  return static_cast<std::int32_t>(std::lrint(text ? std::strtod(text, nullptr) : 0));
+}
+
+platform::Control* ControlOutlet(const platform::InterfaceDocument& document, const char* name) {
+  return dynamic_cast<platform::Control*>(document.viewNamed(name));
+}
+
+std::optional<std::int32_t> BlockValue(const void* block) {
+  if (!block) return std::nullopt;
+  std::int32_t value = 0;
+  std::memcpy(&value, block, sizeof value);
+  return value;
+}
+
+int DisplayStyle(std::optional<std::int32_t> inches, std::optional<std::int32_t> mm) {
+  if (!inches || !mm) return -1;
+  if (*inches == 1 && *mm == 0) return 0;
+  if (*mm == 1 && *inches == 0) return 1;
+  return -1;
+}
+
+}  // namespace
+
+// ---- Cancel copies ---------------------------------------------------------------
+
+void TrimmerCancelCopy::Take(const void* block, std::size_t size) {
+  if (!block || size == 0) {
+    bytes_.clear();
+    return;
+  }
+  const auto* bytes = static_cast<const std::uint8_t*>(block);
+  bytes_.assign(bytes, bytes + size);
+}
+
+void TrimmerCancelCopy::RestoreInto(void* block, std::size_t size) const {
+  if (!block || bytes_.empty()) return;
+  std::memcpy(block, bytes_.data(), std::min(size, bytes_.size()));
+}
+
+// ---- Fields ----------------------------------------------------------------------
+
+PFTrimmerWndMN* PFTrimmerTextEditCtrlMN::Window() const { return dynamic_cast<PFTrimmerWndMN*>(GetParenetPanel()); }
+
+std::int32_t PFTrimmerTextEditCtrlMN::Half() const {
+  PFTrimmerWndMN* window = Window();
+  return window ? (inches_ ? window->GetHalfInches() : window->GetHalfMM()) : 0;
+}
+
+bool PFTrimmerTextEditCtrlMN::SetControlValueToUI() {
+  if (!ctrlDataBlkPtr) {
+    ctrlDataSize = 0;
+    return false;
+  }
+  const std::string text = TextForValue(Half() - TextCut(std::string(ctrlDataBlkPtr.text()).c_str()));
+  if (ControlPtr) ControlPtr->setStringValue(text);
+  ctrlDataSize = static_cast<std::uint32_t>(text.size());
+  return true;
+}
+
+void PFTrimmerTextEditCtrlMN::SetValueFromUIToControl() {
+  if (!ctrlDataBlkPtr || !ctrlUIDataBlkPtr) return;
+  if (ctrlDataSize == 0) {
+    ctrlDataBlkPtr.zero();
+    return;
+  }
+  const double width = LeadingNumber(ctrlUIDataBlkPtr.text());
+  const long shown = std::lrint((inches_ ? 100 : 10) * width);
+  ctrlDataBlkPtr.setText(std::to_string(Half() - shown));
+}
+
+bool PFTrimmerTextEditCtrlMN::SetDefaultValueToUI() {
+  if (!textEditIniDataPtr) return true;
+  const std::string text = TextForValue(Half() - TextCut(textEditIniDataPtr->defaultData));
+  SetExternalValueToUI(text.c_str(), static_cast<std::uint32_t>(text.size()));
+  return true;
+}
+
+void PFTrimmerTextEditCtrlMN::SetCuttingSize(std::int32_t cut) { ctrlDataBlkPtr.setText(std::to_string(cut)); }
+
+std::optional<std::int32_t> PFTrimmerTextEditCtrlMN::GetCuttingSize() const {
+  if (!ctrlDataBlkPtr || ctrlDataBlkPtr.text().empty()) return std::nullopt;
+  return pde::features::internal::ParseIntValue(std::string(ctrlDataBlkPtr.text()).c_str());
+}
+
+void PFTrimmerTextEditCtrlMN::setCancelRestoreValue() {
+  m_cancelDataBlkPtr.Take(ctrlDataBlkPtr.get(), ctrlDataBlkPtr.capacity());
+}
+
+void PFTrimmerTextEditCtrlMN::restoreCtrlValue() {
+  m_cancelDataBlkPtr.RestoreInto(ctrlDataBlkPtr.get(), ctrlDataBlkPtr.capacity());
+}
+
+bool PFTrimmerTextEditCtrlMN::IsNumberValid(std::string_view text, bool) const {
+  if (!inchMMEditValueRangeData) return false;
+  return IsTrimmerNumberValid(text, inches_, inchMMEditValueRangeData->minimum, inchMMEditValueRangeData->maximum);
+}
+
+std::int32_t PFTrimmerTextEditCtrlMN::StepperValueForText(std::string_view text) const {
+  return TrimmerWidthFromText(text, inches_);
+}
+
+std::string PFTrimmerTextEditCtrlMN::TextForValue(std::int32_t value) const {
+  return inches_ ? TrimmerInchText(value) : TrimmerMMText(value);
+}
+
+std::optional<std::string> PFTrimmerTextEditCtrlMN::TextFollowingOtherUnit(std::string_view otherText) const {
+  PFTrimmerWndMN* window = Window();
+  if (!window || !inchMMEditValueRangeData || !textEditIniDataPtr) return std::nullopt;
+  const double other = LeadingNumber(otherText);
+  const std::int32_t ownMin = inchMMEditValueRangeData->minimum;
+  const std::int32_t ownMax = inchMMEditValueRangeData->maximum;
+  const std::int32_t ownDefaultCut = TextCut(textEditIniDataPtr->defaultData);
+  std::int32_t value = 0;
+  long otherValue = 0;
+  const pde::EditValueRangeData* otherRange = nullptr;
+  std::int32_t otherDefaultWidth = 0;
+  if (inches_) {
+    // From millimetres: the division in single precision.
+    otherValue = std::lrint(10 * other);
+    value = static_cast<std::int32_t>(std::lrint(static_cast<float>(10 * other) / kCentimetresPerInch));
+    otherRange = &window->MMRange();
+    otherDefaultWidth = window->GetHalfMM() - TextCut(window->MMIniData().defaultData);
+  } else {
+    otherValue = std::lrint(100 * other);
+    value = static_cast<std::int32_t>(std::trunc(static_cast<float>(other) * kMillimetresPerInch * 10.0f + 0.5f));
+    otherRange = &window->InchRange();
+    otherDefaultWidth = window->GetHalfInches() - TextCut(window->InchIniData().defaultData);
+  }
+  if (value < ownMin || otherValue == otherRange->minimum) value = ownMin;
+  if (value > ownMax || otherValue == otherRange->maximum) value = ownMax;
+  // The other field shows its default: so does this one, rather than a
+  // conversion a hundredth off.
+  if (otherValue == otherDefaultWidth) value = Half() - ownDefaultCut;
+  return TextForValue(value);
+}
+
+std::string PFTrimmerTextEditCtrlMN::RangeMessage() const {
+  if (!textEditFilterDataPtr || !inchMMEditValueRangeData) return {};
+  // A translation is not a format: the limits are put in literally, so a
+  // stray "%" in it is shown as it is.
+  return platform::SubstituteArguments(Localized(textEditFilterDataPtr->errorMessageKey),
+                                       {TrimmerLimitText(inchMMEditValueRangeData->minimum, inches_),
+                                        TrimmerLimitText(inchMMEditValueRangeData->maximum, inches_)});
+}
+
+void PFTrimmerTextEditCtrlMN::ShowErrMsg() {
+  const platform::Bundle* bundle = ctrlParentPanelPtr ? ctrlParentPanelPtr->GetPDEBundleRef() : nullptr;
+  if (!bundle || !textEditFilterDataPtr || !textEditFilterDataPtr->errorMessageKey) return;
+  platform::Alert alert;
+  alert.setIcon(platform::Image::initWithContentsOfFile(bundle->resourcePath().string() + "/" + kAlertIcon));
+  alert.setMessageText("");
+  alert.setInformativeText(RangeMessage());
+  alert.addButtonWithTitle(Localized(kAlertButtonKey));
+  alert.setAlertStyle(platform::AlertStyle::Warning);
+  (void)alert.runModal();
+  if (ControlPtr) (void)ControlPtr->becomeFirstResponder();
+}
+
+bool PFTrimmerTextEditCtrlMN::ToGetSummaryText() const {
+  PFTrimmerWndMN* window = Window();
+  auto* panel = window ? dynamic_cast<const PrintFeaturesPDEqrk*>(window->GetParentWnd()) : nullptr;
+  if (!panel || !panel->IsTrimmer()) return false;
+  return window->GetCommittedDisplayStyle() == (inches_ ? 0 : 1);
+}
+
+std::string PFTrimmerTextEditCtrlMN::SummaryValueText() const {
+  const auto cut = GetCuttingSize();
+  return cut ? TextForValue(Half() - *cut) : std::string();
+}
+
+const char* PFTrimmerTextEditCtrlMN::SummaryUnitKey() const { return inches_ ? kInchesUnitKey : kMMUnitKey; }
+
+// ---- Steppers --------------------------------------------------------------------
+
+PFTrimmerWndMN* PFTrimmerLittleArrowControlMN::Window() const {
+  return dynamic_cast<PFTrimmerWndMN*>(GetParenetPanel());
+}
+
+std::int32_t PFTrimmerLittleArrowControlMN::Half() const {
+  PFTrimmerWndMN* window = Window();
+  return window ? (inches_ ? window->GetHalfInches() : window->GetHalfMM()) : 0;
+}
+
+bool PFTrimmerLittleArrowControlMN::SetControlValueToUI() {
+  if (!ctrlDataBlkPtr || !ControlPtr) return false;
+  const std::int32_t width = std::clamp(Half() - ctrlDataBlkPtr.intValue(), GetMinimum(), GetMaximum());
+  ControlPtr->setIntValue(width);
+  lastTaken_ = width;
+  SimulationUIEventHandler();
+  return true;
+}
+
+void PFTrimmerLittleArrowControlMN::SetValueFromUIToControl() {
+  if (!ctrlDataBlkPtr || !ctrlUIDataBlkPtr) return;
+  ctrlDataBlkPtr.setIntValue(Half() - ctrlUIDataBlkPtr.intValue());
+}
+
+bool PFTrimmerLittleArrowControlMN::SetDefaultValueToUI() {
+  if (!iniData_) return true;
+  const std::int32_t width = Half() - iniData_->defaultData;
+  SetExternalValueToUI(&width, sizeof width);
+  return true;
+}
+
+void PFTrimmerLittleArrowControlMN::SetCuttingSize(std::int32_t cut) { ctrlDataBlkPtr.setIntValue(cut); }
+
+void PFTrimmerLittleArrowControlMN::setCancelRestoreValue() {
+  m_cancelDataBlkPtr.Take(ctrlDataBlkPtr.get(), ctrlDataBlkPtr.capacity());
+}
+
+void PFTrimmerLittleArrowControlMN::restoreCtrlValue() {
+  m_cancelDataBlkPtr.RestoreInto(ctrlDataBlkPtr.get(), ctrlDataBlkPtr.capacity());
+}
+
+bool PFTrimmerInchesLittleArrowControlMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam) {
+  return BaseControlMNFeatures::SetValueToTicket(settings, withParam);
+}
+
+bool PFTrimmerMMLittleArrowControlMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam) {
+  PFTrimmerWndMN* window = Window();
+  if (!window || !ctrlDataBlkPtr) return false;
+  std::int32_t cut = ctrlDataBlkPtr.intValue();
+  // An untouched inch default stands for the millimetre default, not for
+  // its conversion.
+  const bool millimetres = window->GetMMRadioBtn() && BlockValue(window->GetMMRadioBtn()->GetValueFromControl()) == 1;
+  if (!millimetres && iniData_ && window->GetInchTextEdit() &&
+      window->GetInchTextEdit()->GetCuttingSize() == TextCut(window->InchIniData().defaultData)) {
+    cut = iniData_->defaultData;
+  }
+  const std::string shift = IsOutputNullToTicket() ? std::string() : std::to_string(cut);
+  window->GetTrimmerPaperSize();
+  const std::string cuttingSize = std::to_string(window->GetHalfMM() - cut);
+  const bool shiftWritten =
+      SetValueToSettingsWithTicketKeyAndLock(shift.c_str(), settings, TrimmerMMShiftTicket, withParam) == 0;
+  const bool sizeWritten =
+      SetValueToSettingsWithTicketKeyAndLock(cuttingSize.c_str(), settings, TrimmerMMCuttingSizeTicket, withParam) == 0;
+  return shiftWritten && sizeWritten;
+}
+
+bool PFTrimmerMMLittleArrowControlMN::GetValueToPreset() {
+  const auto cut = pde::features::internal::ReadTicketInt(ctrlParentPanelPtr, ctrlDataAccessInfoPtr);
+  if (!cut) return false;
+  ctrlDataBlkPtr.setIntValue(*cut);
+  lastTaken_ = Half() - *cut;
+  if (ControlPtr) ControlPtr->setIntValue(lastTaken_);
+  UpdatePresetCuttingSize(*cut);
+  return true;
+}
+
+void PFTrimmerMMLittleArrowControlMN::UpdatePresetCuttingSize(std::int32_t cut) {
+  if (auto* field = dynamic_cast<PFTrimmerTextEditCtrlMN*>(GetTextEditForLittleArrow())) field->SetCuttingSize(cut);
+  PFTrimmerWndMN* window = Window();
+  if (!window) return;
+  const auto inchCut = static_cast<std::int32_t>(std::lrint(cut / static_cast<double>(kCentimetresPerInch)));
+  if (window->getInchLittleArrowCtrl()) window->getInchLittleArrowCtrl()->SetCuttingSize(inchCut);
+  if (window->GetInchTextEdit()) window->GetInchTextEdit()->SetCuttingSize(inchCut);
+}
+
+// ---- Captions and Cancel ---------------------------------------------------------
+
+bool PFTrimmerRangeCaptionMN::InitializeTitle(const platform::Bundle* bundle) {
+  if (!bundle || !summarytextRef) return true;
+  auto* window = dynamic_cast<PFTrimmerWndMN*>(GetParenetPanel());
+  if (!window) return true;
+  const std::string range = inches_ ? TrimmerRangeText(window->GetInchesMin(), window->GetInchesMax(), true)
+                                    : TrimmerRangeText(window->GetMMMin(), window->GetMMMax(), false);
+  const auto title = LocalizedText(bundle, summarytextRef, LocalizeTableName);
+  if (!title) return false;
+  if (ControlPtr) ControlPtr->setStringValue(platform::SubstituteArguments(*title, {range}));
+  return true;
+}
+
+bool PFTrimmerCancelButtonMN::UIEventHandler() {
+  const bool passed = CheckControlsOnCancel();
+  if (!passed) setCancelDefaultValueToUI();
+  if (auto* window = dynamic_cast<PFTrimmerWndMN*>(GetParenetPanel())) {
+    window->RestoreCancelValues();
+    window->DeactivateWindow();
+  }
+  return passed;
+}
+
+// ---- Window ----------------------------------------------------------------------
+
+PFTrimmerWndMN::PFTrimmerWndMN()
+    : m_TrimmerMMIniData(TrimmerMMIniData),
+      m_TrimmerInchIniData(TrimmerInchIniData),
+      m_TrimmerMMEditValueRangeData(TrimmerMMEditValueRangeData),
+      m_TrimmerInchEditValueRangeData(TrimmerInchEditValueRangeData),
+      m_TrimmerLittleArrowMMIniData(TrimmerLittleArrowMMIniData),
+      m_TrimmerLittleArrowInchIniData(TrimmerLittleArrowInchIniData) {}
+
+void PFTrimmerWndMN::CreatePanel(platform::Window* window, const char* theWinTitleStr, ppd_file_t* withPPD,
+                                 platform::PDEPlugInCallback* withCBObj) {
+  PFFeatureWindowMN::CreatePanel(window, theWinTitleStr);
+  currentPPD = withPPD;
+  hostCallback_ = withCBObj;
+  SetCurrentPDECallbackObj(withCBObj);
+  if (withCBObj) SetCurrentPMPrintSettings(withCBObj->printSettings());
+  GetTrimmerPaperSize();
+  UpdateTrimmerIniDate();
+}
+
+std::unique_ptr<PFWndCancelButtonMN> PFTrimmerWndMN::MakeCancelButton() {
+  return std::make_unique<PFTrimmerCancelButtonMN>();
+}
+
+void PFTrimmerWndMN::CreateWindowControls(const platform::InterfaceDocument& document,
+                                          const FeatureWindowButtons& buttons) {
+  auto addCaption = [&](std::unique_ptr<StaticTextEditControlMNFeatures> made, const char* outlet, const char* key) {
+    auto* caption = AdoptControl(std::move(made));
+    caption->CreateControl(ControlOutlet(document, outlet), nullptr, nullptr, nullptr, nullptr, nullptr, key);
+    RunTimeAddNewControl(caption);
+  };
+  addCaption(std::make_unique<PFTrimmerMMStaticTextEditControlMN>(), "TrimmerMMSText", "Trimmer MM Static Text");
+  addCaption(std::make_unique<PFTrimmerInchesStaticTextEditControlMN>(), "TrimmerInchSText",
+             "Trimmer Inch Static Text");
+  addCaption(std::make_unique<StaticTextEditControlMNFeatures>(), "TrimmerMMSideSText", kMMUnitKey);
+  addCaption(std::make_unique<StaticTextEditControlMNFeatures>(), "TrimmerInchSideSText", kInchesUnitKey);
+
+  mmField_ = AdoptControl(std::make_unique<PFTrimmerMMTextEditCtrlMN>());
+  mmField_->CreateControl(ControlOutlet(document, "TrimmerMMTextEdit"), &m_TrimmerMMIniData,
+                          &TrimmerNumberMMEditCnstrnInfoPtr, &TrimmerMMTextEditAccessInfo, nullptr,
+                          &TrimmerMMFilterData, kFieldTitleKey, &m_TrimmerMMEditValueRangeData);
+  RunTimeAddNewControl(mmField_);
+  inchField_ = AdoptControl(std::make_unique<PFTrimmerInchesTextEditCtrlMN>());
+  inchField_->CreateControl(ControlOutlet(document, "TrimmerInchTextEdit"), &m_TrimmerInchIniData,
+                            &TrimmerNumberInchEditCnstrnInfoPtr, &TrimmerInchTextEditAccessInfo, nullptr,
+                            &TrimmerInchFilterData, kFieldTitleKey, &m_TrimmerInchEditValueRangeData);
+  RunTimeAddNewControl(inchField_);
+  mmStepper_ = AdoptControl(std::make_unique<PFTrimmerMMLittleArrowControlMN>());
+  mmStepper_->CreateControl(ControlOutlet(document, "TrimmerMMLarrow"), &m_TrimmerLittleArrowMMIniData,
+                            &TrimmerLittleArrayMMCnstrnInfoPtr, &TrimmerLittleArrayMMAccessInfo, "", kFieldTitleKey,
+                            TrimmerLittleArrayMMVlidateArray);
+  RunTimeAddNewControl(mmStepper_);
+  inchStepper_ = AdoptControl(std::make_unique<PFTrimmerInchesLittleArrowControlMN>());
+  inchStepper_->CreateControl(ControlOutlet(document, "TrimmerInchLarrow"), &m_TrimmerLittleArrowInchIniData,
+                              &TrimmerLittleArrayInchCnstrnInfoPtr, &TrimmerLittleArrayInchAccessInfo, "",
+                              kFieldTitleKey, TrimmerLittleArrayInchVlidateArray);
+  RunTimeAddNewControl(inchStepper_);
+
+  auto* group = AdoptControl(std::make_unique<RadioGroupMNFeatures>());
+  RunTimeAddNewControl(group);
+  inchesRadio_ = AdoptControl(std::make_unique<PFInchMMRadioButtonMN>());
+  inchesRadio_->CreateControl(ControlOutlet(document, "TrimmerEditWndInchesRadioBut"), &trimmerinchesRdioIniData,
+                              &trimmerInchesRdioCnstrnInfoPtr, &trimmerInchesRdioAcssInfo, "",
+                              trimmerMMRdioValidateArray);
+  group->RunTimeAddNewControl(inchesRadio_);
+  RunTimeAddNewControl(inchesRadio_);
+  mmRadio_ = AdoptControl(std::make_unique<PFInchMMRadioButtonMN>());
+  mmRadio_->CreateControl(ControlOutlet(document, "TrimmerEditWndMMRadioBut"), &trimmerMMRdioIniData,
+                          &trimmerMMRdioCnstrnInfoPtr, &trimmerMMRdioAcssInfo, "", trimmerInchesRdioValidateArray);
+  group->RunTimeAddNewControl(mmRadio_);
+  RunTimeAddNewControl(mmRadio_);
+  CreateWindowButtons(document, buttons);
+}
+
+void PFTrimmerWndMN::GetTrimmerPaperSize() {
+  TrimmerSheetSource source;
+  if (ppd_file_t* ppd = currentPPD) {
+    const std::string booklet = FixPPDKeywordAccordingToType(ppd, KPPDSigSizeKey);
+    if (ppd_choice_t* choice = ppdFindMarkedChoice(ppd, booklet.c_str())) {
+      source.bookletSize = choice->choice;
+      source.bookletSizeCode = choice->code ? choice->code : "";
+    }
+    if (ppd_choice_t* choice = ppdFindMarkedChoice(ppd, kPageSizeKey)) {
+      TrimmerSheetSource::PageSize page{choice->choice};
+      if (ppd_size_t* size = ppdPageSize(ppd, choice->choice)) {
+        page.width = size->width;
+        page.length = size->length;
+      }
+      source.pageSize = page;
+    }
+    const std::string regional = FixPPDKeywordAccordingToType(ppd, kRegionalPaperKey);
+    if (ppd_choice_t* choice = ppdFindMarkedChoice(ppd, regional.c_str())) source.regional = choice->choice;
+  }
+  if (!source.pageSize && hostCallback_) {
+    platform::PMRect paper;
+    if (platform::PMGetUnadjustedPaperRect(hostCallback_->pageFormat(), &paper) == 0) {
+      source.paperWidth = std::abs(paper.right - paper.left);
+      source.paperHeight = std::abs(paper.bottom - paper.top);
+    }
+  }
+  m_fLongsideLength = TrimmerLongSide(source);
+  limits_ = TrimmerLimitsFor(m_fLongsideLength);
+}
+
+void PFTrimmerWndMN::UpdateTrimmerIniDate() {
+  limits_ = TrimmerLimitsFor(m_fLongsideLength);
+  m_TrimmerMMIniData = TrimmerMMIniData;
+  m_TrimmerInchIniData = TrimmerInchIniData;
+  m_TrimmerLittleArrowMMIniData = TrimmerLittleArrowMMIniData;
+  m_TrimmerLittleArrowInchIniData = TrimmerLittleArrowInchIniData;
+  m_TrimmerMMEditValueRangeData = {limits_.mmMin, limits_.mmMax};
+  m_TrimmerInchEditValueRangeData = {limits_.inchesMin, limits_.inchesMax};
+  m_TrimmerLittleArrowMMIniData.minimum = limits_.mmMin;
+  m_TrimmerLittleArrowMMIniData.maximum = limits_.mmMax;
+  m_TrimmerLittleArrowInchIniData.minimum = limits_.inchesMin;
+  m_TrimmerLittleArrowInchIniData.maximum = limits_.inchesMax;
+}
+
+int PFTrimmerWndMN::ReInitializeUserPaneControl(const platform::Bundle* bundle, ppd_file_t* withPPD) {
+  GetTrimmerPaperSize();
+  UpdateTrimmerIniDate();
+  return PFFeatureWindowMN::ReInitializeUserPaneControl(bundle, withPPD);
+}
+
+int PFTrimmerWndMN::SetCurrentValueToUI() {
+  const int result = PFFeatureWindowMN::SetCurrentValueToUI();
+  SetCancelRestoreValue();
+  return result;
+}
+
+int PFTrimmerWndMN::getTrimmerShiftValueDisplayStyle() const {
+  if (!inchesRadio_ || !mmRadio_) return -1;
+  return DisplayStyle(BlockValue(inchesRadio_->GetValueFromUIDataBlk()), BlockValue(mmRadio_->GetValueFromUIDataBlk()));
+}
+
+int PFTrimmerWndMN::GetCommittedDisplayStyle() const {
+  if (!inchesRadio_ || !mmRadio_) return -1;
+  return DisplayStyle(BlockValue(inchesRadio_->GetValueFromControl()), BlockValue(mmRadio_->GetValueFromControl()));
+}
+
+void PFTrimmerWndMN::SetCancelRestoreValue() {
+  for (PFTrimmerTextEditCtrlMN* field : {inchField_, mmField_}) {
+    if (field) field->setCancelRestoreValue();
+  }
+  for (PFTrimmerLittleArrowControlMN* stepper : {inchStepper_, mmStepper_}) {
+    if (stepper) stepper->setCancelRestoreValue();
+  }
+}
+
+void PFTrimmerWndMN::RestoreCancelValues() {
+  for (PFTrimmerTextEditCtrlMN* field : {inchField_, mmField_}) {
+    if (field) field->restoreCtrlValue();
+  }
+  for (PFTrimmerLittleArrowControlMN* stepper : {inchStepper_, mmStepper_}) {
+    if (stepper) stepper->restoreCtrlValue();
+  }
+}
