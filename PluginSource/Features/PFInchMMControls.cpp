@@ -201,7 +201,12 @@ std::string PFInchMMTextEditCtrlMN::GetViewText() const { return ControlPtr ? Co
 
 void PFInchMMTextEditCtrlMN::SetUIText(std::string_view text) {
   if (!ctrlUIDataBlkPtr) return;
-  ctrlUIDataBlkPtr.setText(text);
+  // An empty view may have no characters at all to copy.
+  if (text.empty()) {
+    ctrlUIDataBlkPtr.zero();
+  } else {
+    ctrlUIDataBlkPtr.setText(text);
+  }
   ctrlDataSize = static_cast<std::uint32_t>(ctrlUIDataBlkPtr.text().size());
 }
 
@@ -238,10 +243,12 @@ int PFInchMMTextEditCtrlMN::OnRawKeyUp(void* text) {
 }
 
 int PFInchMMTextEditCtrlMN::OnRawKeyUp(std::string_view text) {
-  std::memset(uiData.data(), 0, uiData.size());
-  std::memcpy(uiData.data(), text.data(), std::min(text.size(), uiData.size() - 1));
+  uiData.fill('\0');
   pDisplay.fill('\0');
-  std::memcpy(pDisplay.data(), text.data(), std::min(text.size(), pDisplay.size() - 1));
+  if (!text.empty()) {
+    std::memcpy(uiData.data(), text.data(), std::min(text.size(), uiData.size() - 1));
+    std::memcpy(pDisplay.data(), text.data(), std::min(text.size(), pDisplay.size() - 1));
+  }
   if (PFInchMMLittleArrowControlMN* stepper = GetLittleArrayForNumberEdit()) {
     const std::int32_t value = StepperValueForText(text);
     stepper->SetExternalValueToUI(&value, kIntSize);
