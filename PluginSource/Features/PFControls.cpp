@@ -7,6 +7,7 @@
 #include "Bundle/Bundle.h"
 #include "FeaturesControlTables.h"
 #include "Host/PDEInterface.h"
+#include "PPDHelpers.h"
 #include "Preferences/Preferences.h"
 #include "PrintFeaturesPDEqrk.h"
 #include "Toolkit/Button.h"
@@ -166,6 +167,16 @@ bool PFListExtMN::SetValueToTicket(platform::PrintSettings* settings, bool withP
   return BaseSetValueToTicket(settings, withParam);
 }
 
+bool PFListExtMN::UIEventHandler() {
+  const platform::PopUpButton* popUp = PopUp();
+  const std::int32_t chosen = popUp ? popUp->indexOfSelectedItem() + 1 : 0;
+  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
+  if (panel && chosen > 1 && chosen != ctrlUIDataBlkPtr.intValue()) {
+    if (PopupWinInPanelMNFeatures* window = panel->getSepWnd()) window->ActivateWindow();
+  }
+  return PFListMN::UIEventHandler();
+}
+
 bool PFCoverTypeListMN::isDisabledAndRestoreDefault() const {
   const BasePrintPanelMNFeatures* panel = GetParenetPanel();
   if (!ctrlBringConsArray || !panel) return true;
@@ -198,6 +209,27 @@ int PFCoverTypeListMN::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
   PFListMN::UpdateConflictsPanelControlFromPPD(ppd);
   Update();
   return 0;
+}
+
+bool PFCoverTypeListMN::GetValueToPreset() {
+  const PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
+  if (!panel) return false;
+  bool result = false;
+  ppd_file_t* ppd = PanelPPD();
+  if (ppd && ctrlPPDInfoArrayRef) {
+    const int marked = GetIndexOfMarkedOptionWithKey(m_ptPPDOptions, ppd, kPPDMainKey);
+    if (marked < 0 || static_cast<std::size_t>(marked) >= ctrlPPDInfoArrayRef->size()) return false;
+    if ((*ctrlPPDInfoArrayRef)[static_cast<std::size_t>(marked)][3] == kConflictTrue) {
+      // A choice another marked choice forbids is not taken: the list keeps
+      // its value, or (before it ever had one) takes its default.
+      const std::int32_t kept = ctrlDataBlkPtr ? ctrlDataBlkPtr.intValue() : 0;
+      result = kept >= 1 && static_cast<std::size_t>(kept) <= ctrlPPDInfoArrayRef->size();
+    } else {
+      result = ConvertFromPresetIndex(marked);
+    }
+  }
+  if (panel->getPrintTypeMailbox()) SetControlValueToDefault();
+  return result;
 }
 
 bool PFOffsetStackingListCtrlMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam) {

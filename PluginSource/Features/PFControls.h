@@ -73,11 +73,14 @@ class PFListMN : public PFBasePPDPopupListExtMN {
   int GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) override;
 };
 
-// The separator list: it also writes its position under its own key.
+// The separator list: it also writes its position under its own key, and
+// picking a separator choice other than the first opens the separator
+// window at once, before the choice takes effect in the panel.
 class PFListExtMN : public PFListMN {
  public:
   bool SetValueToTicket(platform::PrintSettings* settings, bool withParam) override;
   using PFListMN::SetValueToTicket;
+  bool UIEventHandler() override;
 };
 
 // The front and back cover lists.
@@ -93,6 +96,11 @@ class PFCoverTypeListMN : public PFListMN {
   bool isDisabledAndRestoreDefault() const;
   int Update() override;
   int UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) override;
+  // The PPD's marked choice, unless it is in conflict (then the value stays
+  // as it is, and a list without a value yet answers false to get its
+  // default); the default while the print type is "Save to Mailbox".
+  // False without panel or when the marked choice is not in the list.
+  bool GetValueToPreset() override;
 
  private:
   pde::CtrlIDList ctrlBringConsArray = nullptr;

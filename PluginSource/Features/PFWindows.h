@@ -99,7 +99,6 @@ class PFFeatureWindowMN : public PopupWinInPanelMNFeatures {
   PHelpButtonMN* helpButton_ = nullptr;
 };
 
-class PFSeparatorWndMN : public PFFeatureWindowMN {};
 class PFOffsetStackingPagesWndMN : public PFFeatureWindowMN {};
 class PFOffsetStackingUnitsWndMN : public PFFeatureWindowMN {};
 class PFNumInSequenceWndMN : public PFFeatureWindowMN {};

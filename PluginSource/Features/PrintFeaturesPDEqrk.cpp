@@ -15,6 +15,7 @@
 #include "FeaturesControlTables.h"
 #include "PFControls.h"
 #include "PFMarginWindows.h"
+#include "PFSeparatorWindow.h"
 #include "PFSetupButtons.h"
 #include "PFTrimmerWindow.h"
 #include "PFWindows.h"
@@ -584,7 +585,7 @@ void PrintFeaturesPDEqrk::CreateCoversSepControl(ppd_file_t* ppd, int group) {
       button->CreateControl(pfSeparatorSetupButton, "Setup Button Text", row, group);
       pfSeparatorSetupBtnCtrlPtr = AddControl(std::move(button));
       auto window = std::make_unique<PFSeparatorWndMN>();
-      window->CreatePanel(SeparatorWnd, "Separator Window Title String");
+      window->CreatePanel(SeparatorWnd, "Separator Window Title String", *document_);
       window->CreateWindowButtons(*document_, kSeparatorWindowButtons);
       SeparatorWndPtr = AdoptWindow(std::move(window));
       RunTimeAddNewWindow(SeparatorWndPtr);

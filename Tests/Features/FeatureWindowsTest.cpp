@@ -10,6 +10,7 @@
 
 #include "FeaturesTestHost.h"
 #include "Help/HelpViewer.h"
+#include "PFSeparatorWindow.h"
 #include "PFWindows.h"
 #include "PrintFeaturesPDEqrk.h"
 #include "TestSupport.h"
@@ -113,9 +114,14 @@ TEST(FeatureWindows, EveryWindowHasItsButtonsAndItsHelpPageAndClosesWithCancelOr
       EXPECT_NE(pages[0].find("/Help/" + entry.helpPage), std::string::npos) << where << ": " << pages[0];
       const std::string file = pages[0].substr(std::string("file://").size());
       EXPECT_TRUE(fs::is_regular_file(file)) << where << ": " << file;
-      // OK closes it too.
+      // OK closes it too (the separator window once it holds a page list).
       bool closed = false;
-      EXPECT_TRUE(RunWindow(*entry.window, [&](platform::Window&) { closed = Click(entry.window->okButton()); }));
+      EXPECT_TRUE(RunWindow(*entry.window, [&](platform::Window&) {
+        if (auto* separator = dynamic_cast<PFSeparatorWndMN*>(entry.window)) {
+          separator->pageField()->GetControlPtr()->setStringValue("2");
+        }
+        closed = Click(entry.window->okButton());
+      }));
       EXPECT_TRUE(closed) << where;
     }
   }
