@@ -232,6 +232,19 @@ bool PFCoverTypeListMN::GetValueToPreset() {
   return result;
 }
 
+bool PFOffsetStackingListCtrlMN::UIEventHandler() {
+  const platform::PopUpButton* popUp = PopUp();
+  const std::int32_t chosen = popUp ? popUp->indexOfSelectedItem() + 1 : 0;
+  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
+  if (panel && chosen != ctrlUIDataBlkPtr.intValue()) {
+    PopupWinInPanelMNFeatures* window = chosen == 4   ? panel->getOffsetStackingPagesWnd()
+                                        : chosen == 5 ? panel->getOffsetStackingUnitsWnd()
+                                                      : nullptr;
+    if (window) window->ActivateWindow();
+  }
+  return PFListMN::UIEventHandler();
+}
+
 bool PFOffsetStackingListCtrlMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam) {
   if (!PFListMN::SetValueToTicket(settings, withParam)) return false;
   return BaseSetValueToTicket(settings, withParam);

@@ -113,6 +113,9 @@ class PFOffsetStackingListCtrlMN : public PFListMN {
  public:
   bool SetValueToTicket(platform::PrintSettings* settings, bool withParam) override;
   using PFListMN::SetValueToTicket;
+  // Picking the fourth choice (offset by pages) or the fifth (by copies)
+  // opens its window at once, when the choice changes.
+  bool UIEventHandler() override;
 };
 
 // A generic PPD check box for a Boolean option with the choices "True" and

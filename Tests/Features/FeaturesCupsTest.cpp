@@ -35,7 +35,7 @@ TEST(FeaturesCups, ExamplePrintersAreQueuesAndQrkPrintPrintsToThem) {
   }
 
   const std::string actions = cups.Root() + "/out/actions";
-  std::ofstream(actions) << "ppd QRStaple Dual\nppd QRJog Pages\n";
+  std::ofstream(actions) << "ppd QRStaple Dual\nppd QRJog Pages\nclick 604\n";
   const std::string job = cups.Root() + "/out/job.ps";
   std::ofstream(job) << "%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%BeginProlog\n%%EndProlog\n%%BeginSetup\n"
                         "%%EndSetup\n%%Page: 1 1\n(page one) show showpage\n%%EOF\n";

@@ -95,7 +95,8 @@ TEST_F(FeaturesPrintCommand, PPDActionsReachTheJobTheMarksAndTheSummary) {
   const auto run = Print(ExamplePPD("Default00"),
                          "ppd QRStaple Dual            # on the Finishing pages\n"
                          "ppd QRTabMarginShiftEx True  # a check box of Advanced Features\n"
-                         "ppd QRJog Pages\n"
+                         "ppd QRJog Pages             # opens the offset per page window\n"
+                         "click 604                   # its OK\n"
                          "ppd QRSigSize A4             # the Layout page\n"
                          "ppd Smoothing False\n",
                          {"--summary", "--options", EXAMPLE_JOB});
@@ -166,8 +167,9 @@ TEST_F(FeaturesPrintCommand, OutputCarriesTheFinishingPostScriptAndJobAttributes
   if (!fs::exists("/usr/sbin/cupsfilter")) GTEST_SKIP() << "no cupsfilter";
   WriteFile(folder.path() / "letter.txt", "Dear customer,\nyour order has shipped.\n");
   const fs::path output = folder.path() / "job.prn";
-  const auto run = Print(ExamplePPD("Default00"), "ppd QRStaple TopLeft\nppd QRJog Pages\nppd QRPunch True\n",
-                         {"--output", output.string(), (folder.path() / "letter.txt").string()});
+  const auto run =
+      Print(ExamplePPD("Default00"), "ppd QRStaple TopLeft\nppd QRJog Pages\nclick 604\nppd QRPunch True\n",
+            {"--output", output.string(), (folder.path() / "letter.txt").string()});
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string job = ReadFile(output);
   EXPECT_EQ(job.rfind("\x1b%-12345X@PJL JOB", 0), 0u);
