@@ -99,6 +99,3 @@ class PFFeatureWindowMN : public PopupWinInPanelMNFeatures {
   PHelpButtonMN* helpButton_ = nullptr;
 };
 
-class PFOffsetStackingPagesWndMN : public PFFeatureWindowMN {};
-class PFOffsetStackingUnitsWndMN : public PFFeatureWindowMN {};
-class PFNumInSequenceWndMN : public PFFeatureWindowMN {};

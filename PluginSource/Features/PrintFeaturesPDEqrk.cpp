@@ -15,6 +15,7 @@
 #include "FeaturesControlTables.h"
 #include "PFControls.h"
 #include "PFMarginWindows.h"
+#include "PFNumberWindows.h"
 #include "PFSeparatorWindow.h"
 #include "PFSetupButtons.h"
 #include "PFTrimmerWindow.h"
@@ -674,7 +675,7 @@ void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int gro
     button->CreateControl(pfNumInSeqSetupButton, "Num In Sequence Button Text", row, group);
     pfNumInSequenceSetupBtnCtrlPtr = AddControl(std::move(button));
     auto window = std::make_unique<PFNumInSequenceWndMN>();
-    window->CreatePanel(NumberInSeqWnd, "Number In Sequence Window Title String");
+    window->CreatePanel(NumberInSeqWnd, "Number In Sequence Window Title String", *document_);
     window->CreateWindowButtons(*document_, kNumInSequenceWindowButtons);
     NumberInSeqWndPtr = AdoptWindow(std::move(window));
     RunTimeAddNewWindow(NumberInSeqWndPtr);
@@ -696,12 +697,12 @@ void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int gro
                           OffsetStackingSetupBtnCtrlID);
     pfOffsetStackingSetupButtonPtr = AddControl(std::move(button));
     auto pages = std::make_unique<PFOffsetStackingPagesWndMN>();
-    pages->CreatePanel(OffsetStackingPagesWnd, "Offset Per Page Window Title String");
+    pages->CreatePanel(OffsetStackingPagesWnd, "Offset Per Page Window Title String", *document_);
     pages->CreateWindowButtons(*document_, kOffsetPagesWindowButtons);
     OffsetStackingPagesWndPtr = AdoptWindow(std::move(pages));
     RunTimeAddNewWindow(OffsetStackingPagesWndPtr);
     auto units = std::make_unique<PFOffsetStackingUnitsWndMN>();
-    units->CreatePanel(OffsetStackingUnitsWnd, "Offset Per Copy Window Title String");
+    units->CreatePanel(OffsetStackingUnitsWnd, "Offset Per Copy Window Title String", *document_);
     units->CreateWindowButtons(*document_, kOffsetUnitsWindowButtons);
     OffsetStackingUnitsWndPtr = AdoptWindow(std::move(units));
     RunTimeAddNewWindow(OffsetStackingUnitsWndPtr);
