@@ -52,7 +52,8 @@ class RawBlock {
   // Zeroes the block and copies the text, leaving room for the NUL.
   void setText(std::string_view text) {
     zero();
-    if (bytes_.empty()) return;
+    // An empty view may have no data at all, which memcpy must not be given.
+    if (bytes_.empty() || text.empty()) return;
     std::memcpy(bytes_.data(), text.data(), std::min(text.size(), bytes_.size() - 1));
   }
 
