@@ -385,6 +385,34 @@ TEST_F(SeparatorPrintCommand, WindowActionsReachTheJobOrChangeNothing) {
   EXPECT_EQ(run.output.find("QRIntSheet="), std::string::npos) << run.output;
 }
 
+// A translation is outside input: one holding printf markers or a stray
+// "%" is shown as it is, never used as a format (which would read
+// arguments that are not there). The script leaves the alert unanswered, so
+// that the command names it with its text.
+TEST_F(SeparatorPrintCommand, TranslatedMessagesWithPercentSignsAreShownAsTheyAre) {
+  const fs::path plugins = folder.path() / "plugins";
+  fs::create_directories(plugins);
+  fs::copy(fs::path(PLUGINS_DIR) / "Features.plugin", plugins / "Features.plugin", fs::copy_options::recursive);
+  const fs::path table = plugins / "Features.plugin/Contents/Resources/en.lproj/Localizable.strings";
+  std::string strings = qrk::test::ReadFile(table);
+  const std::string translated = "Pages %@ from %s to %d: 100% %n%n%n";
+  for (const std::string key : {"Message22c", "Message22k"}) {
+    const std::size_t at = strings.find("<string>", strings.find("<key>" + key + "</key>"));
+    ASSERT_NE(at, std::string::npos) << key;
+    strings.replace(at + 8, strings.find("</string>", at) - at - 8, translated);
+  }
+  qrk::test::WriteFile(table, strings);
+  for (const char* actions : {"ppd QRIntSheet Tray1\nset 502 \"1\"\nclick 504\nclick 504\n",
+                              "ppd QRTabNumberInSequence True\nclick 111\nset 612 \"0\"\nclick 617\nclick 617\n"}) {
+    qrk::test::WriteFile(folder.path() / "actions", actions);
+    const auto run = qrk::test::RunProgram({"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1", QRK_PRINT, "--ppd",
+                                            ExamplePPD("Default00").string(), "--plugins", plugins.string(), "-a",
+                                            (folder.path() / "actions").string(), "--options", EXAMPLE_JOB});
+    EXPECT_EQ(run.status, 2) << actions << run.output;
+    EXPECT_NE(run.output.find("alert \"" + translated + "\" is showing"), std::string::npos) << actions << run.output;
+  }
+}
+
 TEST_F(SeparatorPrintCommand, ConfirmedListIsSummarisedAndTheFilterWritesItsSeparatorPages) {
   const fs::path output = folder.path() / "job.prn";
   const auto run = Print("ppd QRIntSheet Tray1\nset 502 \"12, 3,5\"\nclick 504\n",
