@@ -98,4 +98,3 @@ class PFFeatureWindowMN : public PopupWinInPanelMNFeatures {
   PFWndCancelButtonMN* cancelButton_ = nullptr;
   PHelpButtonMN* helpButton_ = nullptr;
 };
-
