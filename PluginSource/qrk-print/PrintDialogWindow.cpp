@@ -36,6 +36,7 @@ PrintDialogWindow::PrintDialogWindow(CommandLine line, Locations where, platform
       printerEntries_(std::move(printers)),
       printers_(new QComboBox(this)),
       copies_(new QSpinBox(this)),
+      paperSizes_(new QComboBox(this)),
       panels_(new QComboBox(this)),
       panelArea_(new QWidget(this)),
       statusLine_(new QLabel(this)),
@@ -47,6 +48,8 @@ PrintDialogWindow::PrintDialogWindow(CommandLine line, Locations where, platform
   setWindowTitle(tr("Print"));
   printers_->setObjectName("printerList");
   copies_->setObjectName("copies");
+  paperSizes_->setObjectName("paperSizeList");
+  paperSizes_->setProperty("identifier", "PageSize");  // the option it sets, as on the panels' controls
   panels_->setObjectName("panelList");
   panelArea_->setObjectName("panelArea");
   statusLine_->setObjectName("statusLine");
@@ -63,6 +66,7 @@ PrintDialogWindow::PrintDialogWindow(CommandLine line, Locations where, platform
   auto* form = new QFormLayout();
   form->addRow(tr("Printer:"), printers_);
   form->addRow(tr("Copies:"), copies_);
+  form->addRow(tr("Paper size:"), paperSizes_);
   auto* buttons = new QHBoxLayout();
   buttons->addWidget(help_);
   buttons->addWidget(summary_);
@@ -79,6 +83,7 @@ PrintDialogWindow::PrintDialogWindow(CommandLine line, Locations where, platform
 
   connect(printers_, &QComboBox::activated, this, [this](int index) { choosePrinter(index); });
   connect(panels_, &QComboBox::activated, this, [this](int index) { choosePanel(index); });
+  connect(paperSizes_, &QComboBox::activated, this, [this](int index) { choosePaperSize(index); });
   connect(summary_, &QPushButton::clicked, this, [this] { showSummary(); });
   connect(help_, &QPushButton::clicked, this, [this] { showHelp(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { cancel(); });
@@ -100,6 +105,7 @@ void PrintDialogWindow::choosePrinter(int index) {
   // A print dialog makes the panels anew for another printer.
   closeHost();
   panels_->clear();
+  paperSizes_->clear();
   panelArea_->setFixedSize(0, 0);
   statusLine_->clear();
   print_->setEnabled(false);
@@ -121,6 +127,7 @@ void PrintDialogWindow::choosePrinter(int index) {
     showProblem(tr("The printer cannot be used"), error);
     return;
   }
+  listPaperSizes();
   host_->createPanels();
   outcome_ = {};
   host_->open(outcome_);
@@ -137,6 +144,27 @@ void PrintDialogWindow::choosePrinter(int index) {
   panels_->setVisible(panels_->count() > 0);
   choosePanel(static_cast<int>(host_->shownPanel()));
   print_->setEnabled(true);
+}
+
+void PrintDialogWindow::listPaperSizes() {
+  paperSizes_->clear();
+  ppd_option_t* sizes = host_ ? ppdFindOption(host_->ppd(), "PageSize") : nullptr;
+  for (int i = 0; sizes && i < sizes->num_choices; ++i) {
+    const ppd_choice_t& choice = sizes->choices[i];
+    paperSizes_->addItem(Text(choice.text[0] ? choice.text : choice.choice), Text(choice.choice));
+    if (choice.marked) paperSizes_->setCurrentIndex(i);
+  }
+  paperSizes_->setEnabled(paperSizes_->count() > 0);
+}
+
+void PrintDialogWindow::choosePaperSize(int index) {
+  if (!host_ || index < 0) return;
+  const std::string size = paperSizes_->itemData(index).toString().toStdString();
+  // The panels hear of the new size as of any choice of the dialog's own.
+  if (!host_->markPPDChoice(platform::PrintDialogHost::kHost, "PageSize", size)) {
+    statusLine_->setText(tr("The printer cannot take this paper size."));
+  }
+  session_.renderer().refresh();
 }
 
 void PrintDialogWindow::choosePanel(int index) {

@@ -1,5 +1,5 @@
 // The print dialog window of qrk-print --gui: the printer (a CUPS
-// destination or a PPD file), copies, the panels of the loaded plug-ins
+// destination or a PPD file), copies, the paper size, the panels of the loaded plug-ins
 // chosen from a pop-up as in a print dialog, and Summary, Help, Cancel and
 // Print. The panels are the plug-ins' own views, drawn by the renderer;
 // printing takes the same way as the scripted command.
@@ -44,6 +44,7 @@ class PrintDialogWindow : public QDialog {
   QComboBox* printerList() const { return printers_; }
   QComboBox* panelList() const { return panels_; }
   QSpinBox* copies() const { return copies_; }
+  QComboBox* paperSizeList() const { return paperSizes_; }
   QWidget* panelArea() const { return panelArea_; }
   QPushButton* printButton() const { return print_; }
   QPushButton* cancelButton() const { return cancel_; }
@@ -51,6 +52,7 @@ class PrintDialogWindow : public QDialog {
   // The person's choices.
   void choosePrinter(int index);
   void choosePanel(int index);
+  void choosePaperSize(int index);
   void showSummary();
   void showHelp();
   void print();
@@ -61,6 +63,8 @@ class PrintDialogWindow : public QDialog {
 
  private:
   void closeHost();
+  // The printer's paper sizes, the marked one chosen.
+  void listPaperSizes();
   void showProblem(const QString& title, const std::string& text);
 
   CommandLine line_;
@@ -73,6 +77,7 @@ class PrintDialogWindow : public QDialog {
 
   QComboBox* printers_;
   QSpinBox* copies_;
+  QComboBox* paperSizes_;
   QComboBox* panels_;
   QWidget* panelArea_;
   QLabel* statusLine_;

@@ -101,7 +101,13 @@ bool WidgetDriver::fail(const qrkprint::Action& action, const std::string& reaso
 bool WidgetDriver::pickPPDChoice(const qrkprint::Action& action) {
   platform::PrintDialogHost* host = dialog_.host();
   const auto panel = host ? host->panelShowingPPDKey(action.text) : std::nullopt;
-  if (!panel) return fail(action, "no panel shows " + action.text);
+  if (!panel) {
+    // One of the dialog's own options (the paper size): its pop-up holds
+    // the choices' keywords.
+    auto* own = qobject_cast<QComboBox*>(WidgetWithIdentifier(dialog_, action.text));
+    const int index = own ? own->findData(QString::fromStdString(action.choice)) : -1;
+    return index >= 0 && PickInList(*own, index) ? true : fail(action, "no panel or pop-up shows " + action.text);
+  }
   if (!PickInList(*dialog_.panelList(), static_cast<int>(*panel))) return fail(action, "the panel list refused it");
   QWidget& area = *dialog_.panelArea();
   QWidget* control = WidgetWithIdentifier(area, action.text);

@@ -156,6 +156,28 @@ const WindowCase kCases[] = {
     {"tab margin cancelled", "Default00",
      "ppd QRTabMarginShiftEx True\nclick 101\nset 211 \"0.25\"\nclick 215\nclick 219\nprint\n", "",
      "TabMarginInchesTextEditTicket='0.50'", false},
+    {"booklet margin", "Default00",
+     "ppd QRSignature LeftBind\nclick 106\nclick 107\nset 311 \"1.1\"\nclick 320\nanswer 0\nclick 315\nanswer 0\n"
+     "set 311 \"0.5\"\nclick 310\nclick 320\nprint\n",
+     "from 0.0 to 1.0 inch", "BookletMarginMMShiftTicket='26'"},
+    {"trimmer", "Default00",
+     "ppd PageSize A4\nppd QRSignature LeftBind\nppd QRTrimming True\nclick 112\nset 8003 \"9.00\"\nclick 8014\n"
+     "answer 0\nset 8003 \"7.60\"\nclick 8014\nclick 112\nset 8003 \"8.10\"\nclick 8013\nprint\n",
+     "from 7.48 to 8.19", "TrimmerMMShiftTicket='171'"},
+    {"number in sequence", "Default00",
+     "ppd QRTabNumberInSequence True\nclick 111\nset 612 \"0\"\nclick 617\nanswer 0\nset 612 \"17\"\nstep 613 up\n"
+     "click 617\nprint\n",
+     "from 1 to 254", "NumInSequenceLArrowTicket='18'"},
+    {"offset per page", "Default00",
+     "ppd QRJog Pages\nset 602 \"1\"\nclick 604\nanswer 0\nset 602 \"65000\"\nclick 604\nclick 108\nset 602 \"12\"\n"
+     "click 605\nprint\n",
+     "from 2 to 65000", "OffsetStackingPagesLArrowTicket='65000'"},
+    {"offset per copy", "Default00", "ppd QRJog Copies\nstep 703 up\nstep 703 up\nclick 704\nprint\n", "",
+     "OffsetStackingUnitsLArrowTicket='4'"},
+    {"separator pages", "Default00",
+     "ppd QRIntSheet Tray1\nset 502 \"1,4\"\nclick 504\nanswer 0\nset 502 \"12, 3,5\"\nclick 504\nclick 102\n"
+     "set 502 \"7,8\"\nclick 505\nprint\n",
+     "from 2 to 9999", "SeparatorPageTicket='3 5 12'"},
     {"secure", "Default00",
      "panel \"Print Type\"\npick 101 1\nset 1022 \"alice\"\nset 1026 \"12\"\nclick 1027\nanswer 0\n"
      "set 1026 \"2468\"\nclick 1027\nprint\n",
