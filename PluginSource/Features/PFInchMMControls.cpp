@@ -28,6 +28,20 @@ bool ValidateControls(BasePrintPanelMNFeatures* panel, pde::CtrlIDList list) {
 
 }  // namespace
 
+std::optional<std::int32_t> BlockValue(const void* block) {
+  if (!block) return std::nullopt;
+  std::int32_t value = 0;
+  std::memcpy(&value, block, sizeof value);
+  return value;
+}
+
+int DisplayStyle(std::optional<std::int32_t> inches, std::optional<std::int32_t> mm) {
+  if (!inches || !mm) return -1;
+  if (*inches == 1 && *mm == 0) return 0;
+  if (*mm == 1 && *inches == 0) return 1;
+  return -1;
+}
+
 // ---- Stepper ---------------------------------------------------------------------
 
 void PFInchMMLittleArrowControlMN::CreateControl(platform::Control* view, const pde::LittleArrayIniData* IniData,

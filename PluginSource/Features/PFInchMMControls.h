@@ -23,6 +23,13 @@
 
 class PFInchMMTextEditCtrlMN;
 
+// The whole number of a control's value block, or nothing without one.
+std::optional<std::int32_t> BlockValue(const void* block);
+
+// The unit a radio pair shows: 0 when only the inches radio is on, 1 when
+// only the millimetre radio is, -1 otherwise.
+int DisplayStyle(std::optional<std::int32_t> inches, std::optional<std::int32_t> mm);
+
 // A stepper whose clicks are taken only while the fields of its validate
 // list hold acceptable entries, and whose value is written as text into the
 // first control of its update list (its text field).

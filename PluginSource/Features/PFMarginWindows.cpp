@@ -15,27 +15,6 @@ namespace {
 constexpr char kOnKey[] = "On";
 constexpr char kOffKey[] = "Off";
 
-platform::Control* ControlOutlet(const platform::InterfaceDocument& document, const char* name) {
-  return name ? dynamic_cast<platform::Control*>(document.viewNamed(name)) : nullptr;
-}
-
-// The integer of a control's block, or nothing without one.
-std::optional<std::int32_t> BlockValue(const void* block) {
-  if (!block) return std::nullopt;
-  std::int32_t value = 0;
-  std::memcpy(&value, block, sizeof value);
-  return value;
-}
-
-// 0 when only the inches radio is on, 1 when only the millimetre radio is,
-// -1 otherwise.
-int DisplayStyle(std::optional<std::int32_t> inches, std::optional<std::int32_t> mm) {
-  if (!inches || !mm) return -1;
-  if (*inches == 1 && *mm == 0) return 0;
-  if (*mm == 1 && *inches == 0) return 1;
-  return -1;
-}
-
 std::string LocalizedFor(const BaseControlMNFeatures& control, const char* key) {
   const BasePrintPanelMNFeatures* panel = control.GetParenetPanel();
   const platform::Bundle* bundle = panel ? panel->GetPDEBundleRef() : nullptr;

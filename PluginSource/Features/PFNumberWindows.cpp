@@ -16,10 +16,6 @@ namespace {
 constexpr int kOffsetByPages = 4;
 constexpr int kOffsetByCopies = 5;
 
-platform::Control* ControlOutlet(const platform::InterfaceDocument& document, const char* name) {
-  return dynamic_cast<platform::Control*>(document.viewNamed(name));
-}
-
 }  // namespace
 
 bool PFNumInSeqTextEditFormatterMN::IsNumberValid(std::string_view text) const {

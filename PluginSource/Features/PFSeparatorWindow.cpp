@@ -266,14 +266,6 @@ void PFSepTextEditCtrlMN::ShowErrMsg(int kind) {
 
 // ---------------------------------------------------------------- window
 
-namespace {
-
-platform::Control* ControlOutlet(const platform::InterfaceDocument& document, const char* name) {
-  return dynamic_cast<platform::Control*>(document.viewNamed(name));
-}
-
-}  // namespace
-
 void PFSeparatorWndMN::CreatePanel(platform::Window* window, const char* theWinTitleStr,
                                    const platform::InterfaceDocument& document) {
   PFFeatureWindowMN::CreatePanel(window, theWinTitleStr);

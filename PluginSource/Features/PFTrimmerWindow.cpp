@@ -42,24 +42,6 @@ std::int32_t TextCut(const char* text) {
   return static_cast<std::int32_t>(std::lrint(text ? std::strtod(text, nullptr) : 0));
 }
 
-platform::Control* ControlOutlet(const platform::InterfaceDocument& document, const char* name) {
-  return dynamic_cast<platform::Control*>(document.viewNamed(name));
-}
-
-std::optional<std::int32_t> BlockValue(const void* block) {
-  if (!block) return std::nullopt;
-  std::int32_t value = 0;
-  std::memcpy(&value, block, sizeof value);
-  return value;
-}
-
-int DisplayStyle(std::optional<std::int32_t> inches, std::optional<std::int32_t> mm) {
-  if (!inches || !mm) return -1;
-  if (*inches == 1 && *mm == 0) return 0;
-  if (*mm == 1 && *inches == 0) return 1;
-  return -1;
-}
-
 }  // namespace
 
 // ---- Cancel copies ---------------------------------------------------------------

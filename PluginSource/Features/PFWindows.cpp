@@ -21,6 +21,10 @@ platform::Button* ButtonOutlet(const platform::InterfaceDocument& document, cons
 
 }  // namespace
 
+platform::Control* ControlOutlet(const platform::InterfaceDocument& document, const char* name) {
+  return name ? dynamic_cast<platform::Control*>(document.viewNamed(name)) : nullptr;
+}
+
 // ---- Window buttons ---------------------------------------------------------------
 
 bool PFWndOKButtonMN::UIEventHandler() {

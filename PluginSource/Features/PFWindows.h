@@ -12,6 +12,9 @@ class InterfaceDocument;
 class PDEPlugInCallback;
 }  // namespace platform
 
+// The control at the interface file's outlet, or null (also without a name).
+platform::Control* ControlOutlet(const platform::InterfaceDocument& document, const char* name);
+
 // OK: the window reads its views and checks every control in order; the
 // first refusal has shown its message and keeps the window open. Otherwise
 // the values are taken and the window closes.
