@@ -12,6 +12,7 @@
 #include "Gui/StepperWidget.h"
 #include "Toolkit/PopUpButton.h"
 #include "Toolkit/Window.h"
+#include "WidgetChecks.h"
 
 namespace qrk::test {
 namespace {
@@ -87,6 +88,13 @@ bool WidgetDriver::onDialog(QDialog& dialog) {
   if (next_ >= actions_.size()) return false;
   // A person looks at the window before acting in it.
   if (!dialog.isActiveWindow() && !QTest::qWaitForWindowActive(&dialog)) return false;
+  // Each window is looked at once, as it first opens: its layout is
+  // checked and pictured.
+  const std::string name = dialog.objectName().isEmpty() ? "untitled" : dialog.objectName().toStdString();
+  if (!qobject_cast<QMessageBox*>(&dialog) && looked_.insert(name).second) {
+    for (const std::string& problem : LayoutProblems(dialog)) errors_.push_back(name + ": " + problem);
+    SavePicture(dialog, "window-" + name);
+  }
   const qrkprint::Action& action = actions_[next_++];
   return act(action, dialog);
 }

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ class WidgetDriver {
 
   // Acts until the actions run out (after print or cancel, normally).
   void run();
-  // "line N: reason" for each action that found no widget or was refused.
+  // "line N: reason" for each action that found no widget or was refused,
+  // and "window: problem" for each layout problem of a window it acted in.
   const std::vector<std::string>& errors() const { return errors_; }
 
  private:
@@ -39,6 +41,7 @@ class WidgetDriver {
   std::vector<qrkprint::Action> actions_;
   std::size_t next_ = 0;
   std::vector<std::string> errors_;
+  std::set<std::string> looked_;  // the windows whose layout was checked
 };
 
 // Chooses the item as the pop-up's open list does when the person picks
