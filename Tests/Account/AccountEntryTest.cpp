@@ -8,9 +8,12 @@
 #include "AccountTestSupport.h"
 #include "Bundle/Bundle.h"
 #include "JBAControls.h"
+#include "PlatformMatchers.h"
 
 namespace jba::test {
 namespace {
+
+using qrk::test::Made;
 
 namespace fs = std::filesystem;
 
@@ -43,7 +46,7 @@ TEST(AccountEntry, OffersThePanelOnlyWhenItsVariantsFilesAreThere) {
   ASSERT_TRUE(entry.initWithBundle(const_cast<platform::Bundle*>(bundle)));
   for (const auto& c : cases) {
     qrk::test::TemporaryFolder folder;
-    FakeHost host(PPDWith(folder, c.line));
+    qrk::test::HostFake host(PPDWith(folder, c.line), PrinterOfThisTest());
     auto panels = entry.PDEPanelsForType(platform::kPrintDialogTypeID, &host);
     if (c.type < 0) {
       EXPECT_TRUE(panels.empty()) << c.line;
@@ -61,13 +64,13 @@ TEST(AccountEntry, OffersThePanelOnlyWhenItsVariantsFilesAreThere) {
   // The accounting-only entry keeps the first variant's type.
   JBAPDEPlugIn accountingOnly;
   ASSERT_TRUE(accountingOnly.initWithBundle(const_cast<platform::Bundle*>(bundle)));
-  FakeHost printer(kFixtures / "account.ppd");
+  qrk::test::HostFake printer(kFixtures / "account.ppd", PrinterOfThisTest());
   auto offered = accountingOnly.PDEPanelsForType(platform::kPrintDialogTypeID, &printer);
   ASSERT_EQ(offered.size(), 1u);
   EXPECT_EQ(static_cast<JBAPDEqrk*>(offered[0].get())->getPDEType(), 0u);
 
   // Another dialog (page setup) gets nothing.
-  FakeHost host(kFixtures / "account.ppd");
+  qrk::test::HostFake host(kFixtures / "account.ppd", PrinterOfThisTest());
   EXPECT_TRUE(entry.PDEPanelsForType("page-setup", &host).empty());
 }
 
@@ -77,7 +80,7 @@ TEST(AccountEntry, KeepsTheFirstBundleAndTheHelpPageFollowsTheVariant) {
   ASSERT_TRUE(entry.initWithBundle(bundle));
   std::string error;
   platform::Bundle* other = platform::Bundle::load(kFixtures / "Other.plugin", &error);
-  ASSERT_NE(other, nullptr) << error;
+  ASSERT_THAT(other, Made(error));
   EXPECT_TRUE(entry.initWithBundle(other));
   EXPECT_EQ(PlugInBundle(), bundle);
 

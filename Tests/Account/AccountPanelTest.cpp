@@ -33,7 +33,7 @@ TEST(AccountPanel, PrintTimeWindowAsksAndItsEntryIsSent) {
     EXPECT_TRUE(t.panel->shouldPrint());
     EXPECT_TRUE(user.allDone()) << (user.failures().empty() ? "" : user.failures().front());
   }
-  EXPECT_EQ(t.host.Setting(JBAInputUserIDTextEditTicket), "bob");
+  EXPECT_EQ(t.host.setting(JBAInputUserIDTextEditTicket, kAbsent), "bob");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "AccountTestSupport.h"
 #include "Credentials/CredentialStore.h"
 #include "Credentials/SharedCredentials.h"
+#include "KeyringProbe.h"
 #include "PasswordProtection.h"
 #include "Preferences/Preferences.h"
 #include "QSPKeySetting.h"
@@ -132,7 +133,7 @@ TEST_F(AccountPrintCommand, NonASCIIIdentifiersArriveInTheJobsCharacterSet) {
 // Regression: the print-time window kept typed passwords even when the
 // last input was not to be remembered.
 TEST_F(AccountPrintCommand, PrintTimeIdentificationIsAskedAndRememberedOnlyWhenWanted) {
-  if (!KeyringAvailable()) GTEST_SKIP() << "no unlocked keyring on a session bus";
+  if (!qrk::test::KeyringAvailable()) GTEST_SKIP() << "no unlocked keyring on a session bus";
   const std::string passwordKey = printer + "com.kelvarion.qrn.printsettings.JBAInputUserPasswordTextEditReference";
   const std::string settings = "panel \"Job Accounting\"\nclick 1002\nclick 3017\nclick 3021\n%sclick 3001\nprint\n";
   auto script = [&](const std::string& remember, const std::string& input) {

@@ -6,19 +6,20 @@
 #include <cctype>
 
 #include "Bundle/Bundle.h"
-#include "Credentials/CredentialStore.h"
-#include "Preferences/Preferences.h"
+#include "PlatformMatchers.h"
 #include "Toolkit/Alert.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/UserActions.h"
 #include "Toolkit/Window.h"
+
+using qrk::test::Made;
 
 namespace jba::test {
 
 const platform::Bundle* AccountBundle() {
   std::string error;
   const platform::Bundle* bundle = platform::Bundle::load(ACCOUNT_BUNDLE, &error);
-  EXPECT_NE(bundle, nullptr) << error;
+  EXPECT_THAT(bundle, Made(error));
   return bundle;
 }
 
@@ -28,22 +29,6 @@ std::string PrinterOfThisTest() {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
   return name;
-}
-
-FakeHost::FakeHost(const std::filesystem::path& ppdFile, const std::string& printer) {
-  ppd_ = ppdOpenFile(ppdFile.c_str());
-  EXPECT_NE(ppd_, nullptr) << ppdFile;
-  if (ppd_) ppdMarkDefaults(ppd_);
-  session_.setCurrentPrinter(platform::Printer(printer));
-}
-
-FakeHost::~FakeHost() {
-  if (ppd_) ppdClose(ppd_);
-}
-
-std::string FakeHost::Setting(const std::string& key) const {
-  std::string value;
-  return platform::PMPrintSettingsGetValue(&settings_, key, &value) == platform::kPMNoError ? value : "<absent>";
 }
 
 ScriptedUser::ScriptedUser(std::vector<Step> steps) : steps_(std::move(steps)) {
@@ -82,22 +67,11 @@ ScriptedUser::Step AnswerAlert(std::string* text) {
 
 PanelUnderTest::PanelUnderTest(bool ownPreferences, const std::filesystem::path& ppd)
     : preferences(ownPreferences ? std::make_optional<qrk::test::PrivatePreferenceFolders>() : std::nullopt),
-      host(ppd) {
+      host(ppd, PrinterOfThisTest()) {
   panel = std::make_unique<JBAPDEqrk>(AccountBundle(), &host);
   EXPECT_NE(panel->panelView(), nullptr);
   std::string error;
   EXPECT_TRUE(panel->restoreValuesAndReturnError(&error)) << error;
-}
-
-bool KeyringAvailable() {
-  const std::string key = qrk::test::KeyOfThisTest("keyring-probe");
-  const bool stored = platform::StoreCredential(key, "probe", platform::kCFPreferencesAnyApplication,
-                                                platform::kCFPreferencesCurrentUser,
-                                                platform::kCFPreferencesCurrentHost) == platform::CredentialStatus::Ok;
-  // The probe is the test's own; a probe that stays harms nothing.
-  (void)platform::RemoveCredential(key, platform::kCFPreferencesAnyApplication, platform::kCFPreferencesCurrentUser,
-                                   platform::kCFPreferencesCurrentHost);
-  return stored;
 }
 
 std::vector<std::filesystem::path> FilesHolding(const std::filesystem::path& folder, const std::string& bytes) {

@@ -1,6 +1,6 @@
-// Shared pieces of the Account plug-in's tests: the built bundle, a host
-// callback object over a PPD file, a panel built as the dialog builds it,
-// and a modal hook that acts in the windows it opens as a user does.
+// Shared pieces of the Account plug-in's tests: the built bundle, a panel
+// built as the dialog builds it over a host fake of the running test's own
+// printer, and a modal hook that acts in the windows it opens as a user does.
 #pragma once
 
 #include <cups/ppd.h>
@@ -10,13 +10,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "Host/PDEInterface.h"
+#include "HostFake.h"
 #include "JBAPDEqrk.h"
-#include "Printing/PageFormat.h"
-#include "Printing/PrintSession.h"
-#include "Printing/PrintSettings.h"
 #include "TestSupport.h"
 
 namespace jba::test {
@@ -30,26 +28,8 @@ const platform::Bundle* AccountBundle();
 // that run at the same time, and remembered values are kept per printer.
 std::string PrinterOfThisTest();
 
-// The host's side for one panel: a PPD file opened with its defaults
-// marked, the print settings and the session.
-class FakeHost : public platform::PDEPlugInCallback {
- public:
-  explicit FakeHost(const std::filesystem::path& ppdFile, const std::string& printer = PrinterOfThisTest());
-  ~FakeHost() override;
-  ppd_file_t* ppdFile() override { return ppd_; }
-  platform::PrintSettings* printSettings() override { return &settings_; }
-  platform::PrintSession* printSession() override { return &session_; }
-  platform::PageFormat* pageFormat() override { return &pageFormat_; }
-  bool willChangePPDOptionKeyValue(std::string_view, std::string_view) override { return false; }
-  // The value under a print-settings key, or "<absent>".
-  std::string Setting(const std::string& key) const;
-
- private:
-  ppd_file_t* ppd_ = nullptr;
-  platform::PrintSettings settings_;
-  platform::PrintSession session_;
-  platform::PageFormat pageFormat_;
-};
+// The tests' answer for a print-settings key that is absent.
+inline constexpr std::string_view kAbsent = "<absent>";
 
 // Acts in each modal window that opens: the steps run in order, one per
 // wait; a step answers false when it could not act. Without steps left the
@@ -81,13 +61,9 @@ ScriptedUser::Step AnswerAlert(std::string* text = nullptr);
 struct PanelUnderTest {
   explicit PanelUnderTest(bool ownPreferences = true, const std::filesystem::path& ppd = kFixtures / "account.ppd");
   std::optional<qrk::test::PrivatePreferenceFolders> preferences;
-  FakeHost host;
+  qrk::test::HostFake host;
   std::unique_ptr<JBAPDEqrk> panel;
 };
-
-// Whether an unlocked keyring answers on the session bus (scripts/test
-// provides one); the tests of remembered passwords skip without it.
-bool KeyringAvailable();
 
 // Searches every file below the folder for the bytes; answers the files
 // that hold them.

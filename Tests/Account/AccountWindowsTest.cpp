@@ -148,9 +148,9 @@ TEST(AccountWindows, MaskedEntryIsWhatThePlainFieldsCarry) {
     EXPECT_TRUE(user.allDone());
   }
   EXPECT_TRUE(masked);
-  EXPECT_EQ(t.host.Setting(JBAInputUserIDTextEditTicket), "eve");
-  EXPECT_EQ(t.host.Setting(JBAInputAccountIDTextEditTicket), "A-9");
-  EXPECT_EQ(t.host.Setting(JBAUserInputRadioBtnTicket), "1");
+  EXPECT_EQ(t.host.setting(JBAInputUserIDTextEditTicket, kAbsent), "eve");
+  EXPECT_EQ(t.host.setting(JBAInputAccountIDTextEditTicket, kAbsent), "A-9");
+  EXPECT_EQ(t.host.setting(JBAUserInputRadioBtnTicket, kAbsent), "1");
   const auto summary = t.panel->summaryInfo();
   EXPECT_EQ(summary.count(Text("User ID")), 0u) << "print-time entries are not in the summary";
 }
@@ -189,8 +189,8 @@ TEST(AccountWindows, CancelInThePrintTimeWindowStopsTheJob) {
   ScriptedUser user({Type(I::kUserIDMasked, "eve"), Click(I::kCancel)});
   EXPECT_FALSE(t.panel->shouldPrint());
   EXPECT_EQ(t.panel->getJobStatus(), kJobStatusCancel);
-  EXPECT_EQ(t.host.Setting(JBAInputUserIDTextEditTicket), "<absent>");
-  EXPECT_EQ(t.host.Setting(JBAManageTypeListTicketKey), "<absent>");
+  EXPECT_EQ(t.host.setting(JBAInputUserIDTextEditTicket, kAbsent), "<absent>");
+  EXPECT_EQ(t.host.setting(JBAManageTypeListTicketKey, kAbsent), "<absent>");
 }
 
 TEST(AccountWindows, PreviewGetsNoAccountingAndNoWindow) {
@@ -259,13 +259,13 @@ TEST(AccountWindows, WritesOnlyTheKeysOfTheAccountModeInForce) {
     PanelUnderTest t(false);
     ASSERT_TRUE(t.panel->shouldPrint());
     const bool shared = std::string(mode) == "1";
-    EXPECT_EQ(t.host.Setting(JBAManageTypeListTicketKey), mode);
-    EXPECT_EQ(t.host.Setting(JBAAdminUserIDListCtrlTicket) != "<absent>", shared) << mode;
-    EXPECT_EQ(t.host.Setting(JBAAdminUserPasswordTextEditTicket) != "<absent>", shared) << mode;
-    EXPECT_EQ(t.host.Setting(JBAUserIDListCtrlTicket) != "<absent>", !shared) << mode;
-    EXPECT_EQ(t.host.Setting(JBAUserPasswordTextEditTicket) != "<absent>", !shared) << mode;
+    EXPECT_EQ(t.host.setting(JBAManageTypeListTicketKey, kAbsent), mode);
+    EXPECT_EQ(t.host.setting(JBAAdminUserIDListCtrlTicket, kAbsent) != "<absent>", shared) << mode;
+    EXPECT_EQ(t.host.setting(JBAAdminUserPasswordTextEditTicket, kAbsent) != "<absent>", shared) << mode;
+    EXPECT_EQ(t.host.setting(JBAUserIDListCtrlTicket, kAbsent) != "<absent>", !shared) << mode;
+    EXPECT_EQ(t.host.setting(JBAUserPasswordTextEditTicket, kAbsent) != "<absent>", !shared) << mode;
     // Without print-time entry the input window's keys stay out too.
-    EXPECT_EQ(t.host.Setting(JBAInputUserPasswordTextEditTicket), "<absent>") << mode;
+    EXPECT_EQ(t.host.setting(JBAInputUserPasswordTextEditTicket, kAbsent), "<absent>") << mode;
   }
 }
 
@@ -282,13 +282,13 @@ TEST(AccountWindows, StoredValuesAreCheckedAsTypedInput) {
   Prefer(user, "com.kelvarion.qrn.printsettings.JBALastInfoCheckboxReference", "5");
   PanelUnderTest t(false);
   ASSERT_TRUE(t.panel->shouldPrint());
-  EXPECT_EQ(t.host.Setting(JBAManageTypeListTicketKey), "2") << "an unknown mode falls back to the default";
-  EXPECT_EQ(t.host.Setting(JBAUserIDListCtrlTicket), "2");
-  EXPECT_EQ(t.host.Setting(JBAUserIDTextEditTicket), "");
-  EXPECT_EQ(t.host.Setting(JBAAccountIDTextEditTicket), "ok-account");
-  EXPECT_EQ(t.host.Setting(JBAStorageIDTextEditTicket), "");
-  EXPECT_EQ(t.host.Setting(JBAStoragePasswordTextEditTicket), "");
-  EXPECT_EQ(t.host.Setting(JBALastInfoCheckboxTicket), "1");
+  EXPECT_EQ(t.host.setting(JBAManageTypeListTicketKey, kAbsent), "2") << "an unknown mode falls back to the default";
+  EXPECT_EQ(t.host.setting(JBAUserIDListCtrlTicket, kAbsent), "2");
+  EXPECT_EQ(t.host.setting(JBAUserIDTextEditTicket, kAbsent), "");
+  EXPECT_EQ(t.host.setting(JBAAccountIDTextEditTicket, kAbsent), "ok-account");
+  EXPECT_EQ(t.host.setting(JBAStorageIDTextEditTicket, kAbsent), "");
+  EXPECT_EQ(t.host.setting(JBAStoragePasswordTextEditTicket, kAbsent), "");
+  EXPECT_EQ(t.host.setting(JBALastInfoCheckboxTicket, kAbsent), "1");
 }
 
 // Regression: the login name was cut by bytes (splitting a character the
@@ -309,8 +309,8 @@ TEST(AccountWindows, LoginNameIsCutAtACharacterAndChecked) {
   }
   PanelUnderTest t;
   ASSERT_TRUE(t.panel->shouldPrint());
-  EXPECT_NE(t.host.Setting(JBALoginTextEditTicket), "");
-  EXPECT_NE(t.host.Setting(JBALoginTextEditTicket), "<absent>");
+  EXPECT_NE(t.host.setting(JBALoginTextEditTicket, kAbsent), "");
+  EXPECT_NE(t.host.setting(JBALoginTextEditTicket, kAbsent), "<absent>");
 }
 
 // Regression: the address lookup at print time had no time limit on the

@@ -14,6 +14,7 @@
 #include "JBAControls.h"
 #include "JBAWindows.h"
 #include "PTWindows.h"
+#include "PlatformMatchers.h"
 #include "PrintTypePDEqrk.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/PopUpButton.h"
@@ -25,6 +26,7 @@ namespace jba::test {
 namespace {
 
 using platform::View;
+using qrk::test::Made;
 
 // Views that share one place because only one of them is ever shown.
 const std::set<std::pair<int, int>> kTwins = {
@@ -119,7 +121,7 @@ TEST(InterfaceLayout, OutletsTagsMaskingAndKeyboardOrder) {
   for (const char* file : {kUserWindowInterface, kAdminWindowInterface, kInputWindowInterface}) {
     std::string error;
     auto document = platform::LoadInterfaceFromBundle(*AccountBundle(), file, &error);
-    ASSERT_TRUE(document) << error;
+    ASSERT_THAT(document, Made(error));
     const platform::View* start = document->rootWindow()->contentView()->subviews().front().get();
     const platform::View* view = start;
     std::size_t stops = 0;
@@ -135,7 +137,7 @@ TEST(InterfaceLayout, OutletsTagsMaskingAndKeyboardOrder) {
 
 TEST(InterfaceLayout, ThePrintTypePanelAndItsWindows) {
   qrk::test::PrivatePreferenceFolders preferences;
-  FakeHost host(std::filesystem::path(EXAMPLES) / "ppd" / "Default00.ppd");
+  qrk::test::HostFake host(std::filesystem::path(EXAMPLES) / "ppd" / "Default00.ppd", PrinterOfThisTest());
   PrintTypePDEqrk panel(AccountBundle(), &host);
   ASSERT_NE(panel.panelView(), nullptr);
   std::string error;
@@ -184,7 +186,7 @@ TEST(InterfaceLayout, ThePrintTypePanelAndItsWindows) {
   for (const char* file : {kSecureWindowInterface, kSampleWindowInterface, kDelayedWindowInterface,
                            kMailBoxWindowInterface, kPassCodeWarningInterface}) {
     auto document = platform::LoadInterfaceFromBundle(*AccountBundle(), file, &error);
-    ASSERT_TRUE(document) << error;
+    ASSERT_THAT(document, Made(error));
     const platform::View* start = nullptr;
     for (const auto& child : document->rootWindow()->contentView()->subviews()) {
       if (child->nextKeyView()) {

@@ -13,6 +13,7 @@
 #include "Interface/InterfaceDocument.h"
 #include "PTWindows.h"
 #include "PasswordProtection.h"
+#include "PlatformMatchers.h"
 #include "Preferences/Preferences.h"
 #include "PrintTypePDEqrk.h"
 #include "QSPKeySetting.h"
@@ -24,6 +25,8 @@
 
 namespace jba::test {
 namespace {
+
+using qrk::test::Made;
 
 namespace fs = std::filesystem;
 using qrk::test::ReadFile;
@@ -47,7 +50,8 @@ fs::path EditedPPD(const TemporaryFolder& folder, const std::string& name,
 
 // A print-type panel built as the dialog builds it.
 struct PrintTypePanelUnderTest {
-  explicit PrintTypePanelUnderTest(const fs::path& ppd = kExamplePPD, bool restore = true) : host(ppd) {
+  explicit PrintTypePanelUnderTest(const fs::path& ppd = kExamplePPD, bool restore = true)
+      : host(ppd, PrinterOfThisTest()) {
     panel = std::make_unique<PrintTypePDEqrk>(AccountBundle(), &host);
     ppd_file_t* file = host.ppdFile();
     if (auto type = PrintTypePanelType(file, AccountBundle())) panel->setPDEType(*type);
@@ -68,7 +72,7 @@ struct PrintTypePanelUnderTest {
     return failures;
   }
   qrk::test::PrivatePreferenceFolders preferences;
-  FakeHost host;
+  qrk::test::HostFake host;
   std::unique_ptr<PrintTypePDEqrk> panel;
 };
 
@@ -131,7 +135,7 @@ TEST(PrintTypePanel, AStoredTypeThePrinterCannotTakeIsShownAndWrittenAsNormal) {
     ASSERT_TRUE(t.panel->restoreValuesAndReturnError(&error)) << error;
     EXPECT_EQ(t.panel->getPrintTypeListCtrlPtr()->GetCurrentControlArrayNumber() + 1, kPrintTypeNone);
     ASSERT_TRUE(t.panel->shouldPrint());
-    EXPECT_EQ(t.host.Setting(PrintTypeTicketKey), "1");
+    EXPECT_EQ(t.host.setting(PrintTypeTicketKey, kAbsent), "1");
     // The Setup button has nothing to open.
     CtrlID setup = SetupButtonTag;
     EXPECT_FALSE(t.panel->GetPanelControl(&setup)->GetControlPtr()->isEnabled());
@@ -144,11 +148,11 @@ TEST(PrintTypePanel, ChoosingATypeOpensItsWindowAndReachesThePrintSettingsAtOnce
                                 Click(SecureTags::kOK)}),
             std::vector<std::string>{});
   // The Features panel of the same dialog reads it before anything prints.
-  EXPECT_EQ(t.host.Setting(PrintTypeTicketKey), "2");
+  EXPECT_EQ(t.host.setting(PrintTypeTicketKey, kAbsent), "2");
   CtrlID setup = SetupButtonTag;
   EXPECT_TRUE(t.panel->GetPanelControl(&setup)->GetControlPtr()->isEnabled());
   EXPECT_EQ(t.PickPrintType(0, {}), std::vector<std::string>{});
-  EXPECT_EQ(t.host.Setting(PrintTypeTicketKey), "1");
+  EXPECT_EQ(t.host.setting(PrintTypeTicketKey, kAbsent), "1");
   EXPECT_FALSE(t.panel->GetPanelControl(&setup)->GetControlPtr()->isEnabled());
 }
 
@@ -204,7 +208,7 @@ TEST(PrintTypeFields, LeadingZerosOfTheMailBoxNumberAreDropped) {
   EXPECT_EQ(t.PickPrintType(4, {Replace(MailBoxTags::kNumber, "007"), Click(MailBoxTags::kOK)}),
             std::vector<std::string>{});
   ASSERT_TRUE(t.panel->shouldPrint());
-  EXPECT_EQ(t.host.Setting(PrintTypeMBNTicketKey), "7");
+  EXPECT_EQ(t.host.setting(PrintTypeMBNTicketKey, kAbsent), "7");
 }
 
 TEST(PrintTypeFields, ThePrintersSmallestPasscodeLength) {
@@ -336,10 +340,10 @@ TEST(PrintTypeWarning, OKPrintsANormalJobAndCancelGoesBackToSetup) {
     CtrlID setup = SetupButtonTag;
     if (answer == PrintTypeAboutWndOKBtnTag) {
       EXPECT_TRUE(printed);
-      EXPECT_EQ(t.host.Setting(PrintTypeTicketKey), "1");
+      EXPECT_EQ(t.host.setting(PrintTypeTicketKey, kAbsent), "1");
     } else {
       EXPECT_FALSE(printed);
-      EXPECT_EQ(t.host.Setting(PrintTypeTicketKey), "2");  // as the list published it; nothing printed
+      EXPECT_EQ(t.host.setting(PrintTypeTicketKey, kAbsent), "2");  // as the list published it; nothing printed
       EXPECT_TRUE(t.panel->GetPanelControl(&setup)->GetControlPtr()->isEnabled());
     }
   }
@@ -348,7 +352,7 @@ TEST(PrintTypeWarning, OKPrintsANormalJobAndCancelGoesBackToSetup) {
 TEST(PrintTypeWarning, ItsButtonsEndItsLoopEvenWithoutAPanel) {
   std::string error;
   auto document = platform::LoadInterfaceFromBundle(*AccountBundle(), kPassCodeWarningInterface, &error);
-  ASSERT_TRUE(document) << error;
+  ASSERT_THAT(document, Made(error));
   for (const auto& [tag, answer] : {std::pair{PrintTypeAboutWndOKBtnTag, kAboutAnswerOK},
                                     std::pair{PrintTypeAboutWndCancelBtnTag, kAboutAnswerCancel}}) {
     AboutWindow warning;

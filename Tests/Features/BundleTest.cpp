@@ -5,7 +5,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "FeaturesTestHost.h"
+#include "FeaturesTestSupport.h"
 
 namespace {
 

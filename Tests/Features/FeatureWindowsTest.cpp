@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FeaturesTestHost.h"
+#include "FeaturesTestSupport.h"
 #include "Help/HelpViewer.h"
 #include "PFSeparatorWindow.h"
 #include "PFWindows.h"
@@ -22,16 +22,11 @@ namespace {
 
 using features::test::ExamplePPD;
 using features::test::FeaturesBundle;
-using features::test::TestHost;
+using features::test::ShownFeaturesPanel;
 namespace fs = std::filesystem;
 
-struct BuiltPanel {
-  explicit BuiltPanel(const fs::path& ppd) : host(ppd), panel(&host, FeaturesBundle()) {
-    keys = panel.supportedPPDOptionKeys();
-    window.setBorrowedContentView(panel.panelView());
-    restored = panel.restoreValuesAndReturnError(nullptr);
-  }
-  ~BuiltPanel() { window.setBorrowedContentView(nullptr); }
+struct BuiltPanel : ShownFeaturesPanel {
+  explicit BuiltPanel(const fs::path& ppd) : ShownFeaturesPanel(ppd) {}
 
   // The panel's feature windows that this printer has, with their help pages.
   struct Entry {
@@ -54,13 +49,6 @@ struct BuiltPanel {
     }
     return present;
   }
-
-  qrk::test::PrivatePreferenceFolders preferences;
-  TestHost host;
-  PrintFeaturesPDEqrk panel;
-  platform::Window window;
-  std::optional<std::vector<std::string>> keys;
-  bool restored = false;
 };
 
 // Runs the window modally; `user` acts while it is open. Answers whether the

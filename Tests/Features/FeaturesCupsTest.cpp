@@ -8,7 +8,7 @@
 #include <memory>
 #include <sstream>
 
-#include "FeaturesTestHost.h"
+#include "FeaturesTestSupport.h"
 #include "PrivateCups.h"
 #include "TestSupport.h"
 

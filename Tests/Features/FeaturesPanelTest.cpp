@@ -9,7 +9,7 @@
 #include <set>
 
 #include "FeaturesControlTables.h"
-#include "FeaturesTestHost.h"
+#include "FeaturesTestSupport.h"
 #include "PFControls.h"
 #include "Preferences/Preferences.h"
 #include "PrintFeaturesPDEqrk.h"
@@ -26,18 +26,13 @@ namespace {
 using features::test::ExamplePPD;
 using features::test::FeaturesBundle;
 using features::test::FixturePPD;
-using features::test::TestHost;
+using features::test::ShownFeaturesPanel;
 namespace fs = std::filesystem;
 
 // A panel with its host, built as the dialog builds it.
-struct BuiltPanel {
+struct BuiltPanel : ShownFeaturesPanel {
   explicit BuiltPanel(const fs::path& ppd, const std::string& printer = "TestPrinter")
-      : preferences(), host(ppd, printer), panel(&host, FeaturesBundle()) {
-    keys = panel.supportedPPDOptionKeys();
-    window.setBorrowedContentView(panel.panelView());
-    restored = panel.restoreValuesAndReturnError(nullptr);
-  }
-  ~BuiltPanel() { window.setBorrowedContentView(nullptr); }
+      : ShownFeaturesPanel(ppd, {}, printer) {}
 
   // The group names, as the group pop-up lists them.
   std::vector<std::string> Groups() const {
@@ -69,22 +64,6 @@ struct BuiltPanel {
     for (const auto& view : panel.GetFeaturesGroupBox()->subviews()) count += view->identifier() == keyword;
     return count;
   }
-  std::map<std::string, std::string> Summary() {
-    std::map<std::string, std::string> lines;
-    for (const auto& [title, value] : panel.summaryInfo()) {
-      if (const std::string* text = value.asString()) lines[title] = *text;
-    }
-    return lines;
-  }
-
-  // The panel reads the print type the user's preferences remember: never
-  // the real user's.
-  qrk::test::PrivatePreferenceFolders preferences;
-  TestHost host;
-  PrintFeaturesPDEqrk panel;
-  platform::Window window;
-  std::optional<std::vector<std::string>> keys;
-  bool restored = false;
 };
 
 bool Overlap(const platform::Rect& a, const platform::Rect& b) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FeaturesTestHost.h"
+#include "FeaturesTestSupport.h"
 #include "Preferences/Preferences.h"
 #include "TestSupport.h"
 #include "TicketKeys.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "FeaturesTestHost.h"
+#include "FeaturesTestSupport.h"
 #include "PFInchMMControls.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/Stepper.h"

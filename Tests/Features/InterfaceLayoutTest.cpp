@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "FeaturesTestHost.h"
+#include "FeaturesTestSupport.h"
 #include "Interface/InterfaceDocument.h"
+#include "PlatformMatchers.h"
 #include "Toolkit/Button.h"
 
 namespace {
+
+using qrk::test::Made;
 
 bool Overlap(const platform::Rect& a, const platform::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -40,7 +43,7 @@ void CheckLayout(const platform::View& parent, double width, double height, cons
 TEST(FeaturesInterface, PanelAndWindowsAreLaidOutInsideThemselvesWithoutOverlap) {
   std::string error;
   auto document = platform::LoadInterfaceFromBundle(*features::test::FeaturesBundle(), "QRPrintFeature", &error);
-  ASSERT_TRUE(document) << error;
+  ASSERT_THAT(document, Made(error));
   std::vector<std::string> problems;
   const platform::View* panel = document->rootView();
   ASSERT_NE(panel, nullptr);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FeaturesTestHost.h"
+#include "FeaturesTestSupport.h"
 #include "TestSupport.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "FeaturesTestHost.h"
+#include "FeaturesTestSupport.h"
 #include "PFMarginWindows.h"
 #include "PrintFeaturesPDEqrk.h"
 #include "TestSupport.h"
@@ -23,22 +23,20 @@ namespace {
 
 using features::test::ExamplePPD;
 using features::test::FeaturesBundle;
-using features::test::TestHost;
+using features::test::ShownFeaturesPanel;
+using qrk::test::HostFake;
 
 // The tab window's Default button, as the interface file tags it.
 constexpr pde::CtrlID kTabDefaultButtonTag = 218;
 
-struct MarginPanel {
+struct MarginPanel : ShownFeaturesPanel {
   // Choices of the PPD marked before the panel reads them.
   explicit MarginPanel(const std::map<std::string, std::string>& marks = {})
-      : host(ExamplePPD("Default00")), panel(&host, FeaturesBundle()) {
-    for (const auto& [option, choice] : marks) ppdMarkOption(host.ppdFile(), option.c_str(), choice.c_str());
-    (void)panel.supportedPPDOptionKeys();
-    window.setBorrowedContentView(panel.panelView());
-    (void)panel.restoreValuesAndReturnError(nullptr);
+      : ShownFeaturesPanel(ExamplePPD("Default00"), [&marks](HostFake& host) {
+          for (const auto& [option, choice] : marks) ppdMarkOption(host.ppdFile(), option.c_str(), choice.c_str());
+        }) {
     platform::Application::shared().clearRecords();
   }
-  ~MarginPanel() { window.setBorrowedContentView(nullptr); }
 
   PFMarginWndMN& booklet() { return *dynamic_cast<PFMarginWndMN*>(panel.getBookletMarginWnd()); }
   PFMarginWndMN& tab() { return *dynamic_cast<PFMarginWndMN*>(panel.getTabMarginWnd()); }
@@ -59,20 +57,6 @@ struct MarginPanel {
     EXPECT_TRUE(acted);
     EXPECT_FALSE(own->isVisible()) << "the window was left open";
   }
-
-  std::map<std::string, std::string> Summary() {
-    std::map<std::string, std::string> lines;
-    const platform::PlistDictionary summary = panel.summaryInfo();
-    for (const auto& [key, value] : summary) {
-      if (const std::string* text = value.asString()) lines[key] = *text;
-    }
-    return lines;
-  }
-
-  qrk::test::PrivatePreferenceFolders preferences;
-  TestHost host;
-  PrintFeaturesPDEqrk panel;
-  platform::Window window;
 };
 
 platform::TextField& Field(BaseControlMNFeatures* control) {

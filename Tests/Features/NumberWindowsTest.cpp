@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "FeaturesTestHost.h"
+#include "FeaturesTestSupport.h"
 #include "NumberWindowTables.h"
 #include "PFNumberWindows.h"
 #include "PrintFeaturesPDEqrk.h"
@@ -30,40 +30,15 @@ namespace {
 namespace fs = std::filesystem;
 using features::test::ExamplePPD;
 using features::test::FeaturesBundle;
-using features::test::TestHost;
+using features::test::ShownFeaturesPanel;
+using qrk::test::HostFake;
 
 // Window and button tags of the offset windows.
 constexpr int kPagesOK = 604, kPagesCancel = 605;
 constexpr int kUnitsCancel = 705;
 
-struct Panel {
-  explicit Panel(const std::function<void(TestHost&)>& before = {})
-      : host(ExamplePPD("Default00")), panel(&host, FeaturesBundle()) {
-    if (before) before(host);
-    panel.supportedPPDOptionKeys();
-    window.setBorrowedContentView(panel.panelView());
-    restored = panel.restoreValuesAndReturnError(nullptr);
-  }
-  ~Panel() { window.setBorrowedContentView(nullptr); }
-
-  // The list showing the keyword, with its page of the group box shown
-  // (a hidden list takes no user action).
-  platform::PopUpButton* List(const std::string& keyword) const {
-    platform::PopUpButton* pages = panel.GroupPopUp();
-    for (int page = 0; pages && page < pages->numberOfItems(); ++page) {
-      if (!pages->performSelectItem(page)) return nullptr;
-      for (const auto& view : panel.GetFeaturesGroupBox()->subviews()) {
-        if (view->identifier() == keyword && !view->isHidden()) return dynamic_cast<platform::PopUpButton*>(view.get());
-      }
-    }
-    return nullptr;
-  }
-
-  qrk::test::PrivatePreferenceFolders preferences;
-  TestHost host;
-  PrintFeaturesPDEqrk panel;
-  platform::Window window;
-  bool restored = false;
+struct Panel : ShownFeaturesPanel {
+  explicit Panel(const Prepare& before = {}) : ShownFeaturesPanel(ExamplePPD("Default00"), before) {}
 };
 
 // Records the windows that open; each is closed with the button of `close`.
@@ -80,7 +55,7 @@ struct OpenedWindows {
 
 TEST(OffsetStackingList, ChoosingByPagesOrByCopiesOpensItsWindowOnlyWhenTheChoiceChanges) {
   Panel built;
-  platform::PopUpButton* jog = built.List("QRJog");
+  platform::PopUpButton* jog = built.PageList("QRJog");
   ASSERT_TRUE(jog);
   const struct {
     int item;
@@ -105,7 +80,7 @@ TEST(OffsetStackingList, ChoosingByPagesOrByCopiesOpensItsWindowOnlyWhenTheChoic
 // accepted choice.
 TEST(OffsetStackingList, ItsKeyIsWrittenOnlyOnceTheHostAcceptedTheChoice) {
   for (const bool refuse : {false, true}) {
-    Panel built([](TestHost& host) { ppdMarkOption(host.ppdFile(), "QRJog", "Pages"); });
+    Panel built([](HostFake& host) { ppdMarkOption(host.ppdFile(), "QRJog", "Pages"); });
     ASSERT_EQ(built.panel.getOffsetStackingValue(), 4);
     built.host.refuseChoices(refuse);
     EXPECT_EQ(built.panel.shouldPrint(), !refuse);
@@ -249,7 +224,7 @@ TEST(NumberWindows, StepsAndDefaultMoveTheFieldAndOnlyOKCommitsThem) {
 // Regression: the summary read the field's view, so after Cancel it showed
 // a number the job does not carry. It shows the committed number.
 TEST(NumberWindows, SummaryShowsTheCommittedNumberAfterCancel) {
-  Panel built([](TestHost& host) {
+  Panel built([](HostFake& host) {
     ppdMarkOption(host.ppdFile(), "QRTabNumberInSequence", "True");
     ppdMarkOption(host.ppdFile(), "QRJog", "Copies");
   });

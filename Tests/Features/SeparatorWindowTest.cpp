@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "FeaturesTestHost.h"
+#include "FeaturesTestSupport.h"
 #include "PFSeparatorWindow.h"
 #include "PrintFeaturesPDEqrk.h"
 #include "SeparatorWindowTables.h"
@@ -29,7 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using features::test::ExamplePPD;
 using features::test::FeaturesBundle;
-using features::test::TestHost;
+using features::test::ShownFeaturesPanel;
+using qrk::test::HostFake;
 
 // Twenty-one numbers, 2 to 22 (with `first` in front of the rest).
 std::string ListOf21(const std::string& first) {
@@ -100,31 +101,13 @@ class ScriptedUser {
   std::deque<Step> steps_;
 };
 
-struct Panel {
+struct Panel : ShownFeaturesPanel {
   // `before` prepares the host (print settings, PPD marks) before the panel
   // reads its values.
-  explicit Panel(const std::function<void(TestHost&)>& before = {}, const fs::path& ppd = ExamplePPD("Default00"))
-      : host(ppd), panel(&host, FeaturesBundle()) {
-    if (before) before(host);
-    panel.supportedPPDOptionKeys();
-    window.setBorrowedContentView(panel.panelView());
-    restored = panel.restoreValuesAndReturnError(nullptr);
-  }
-  ~Panel() { window.setBorrowedContentView(nullptr); }
+  explicit Panel(const Prepare& before = {}, const fs::path& ppd = ExamplePPD("Default00"))
+      : ShownFeaturesPanel(ppd, before) {}
 
-  // The list showing the keyword, with its page of the group box shown
-  // (a hidden list takes no user action).
   platform::PopUpButton* SeparatorList() const { return PageList("QRIntSheet"); }
-  platform::PopUpButton* PageList(const std::string& keyword) const {
-    platform::PopUpButton* pages = panel.GroupPopUp();
-    for (int page = 0; pages && page < pages->numberOfItems(); ++page) {
-      if (!pages->performSelectItem(page)) return nullptr;
-      for (const auto& view : panel.GetFeaturesGroupBox()->subviews()) {
-        if (view->identifier() == keyword && !view->isHidden()) return dynamic_cast<platform::PopUpButton*>(view.get());
-      }
-    }
-    return nullptr;
-  }
   platform::Button* SetupButton() const {
     return dynamic_cast<platform::Button*>(panel.GetFeaturesGroupBox()->viewWithTag(102));
   }
@@ -139,12 +122,6 @@ struct Panel {
     const std::string* text = found->second.asString();
     return text ? *text : "(not text)";
   }
-
-  qrk::test::PrivatePreferenceFolders preferences;
-  TestHost host;
-  PrintFeaturesPDEqrk panel;
-  platform::Window window;
-  bool restored = false;
 };
 
 std::string Typed(platform::Window& window) {
@@ -276,7 +253,7 @@ TEST(SeparatorWindow, SavedPageListIsCheckedAgainWhenRead) {
       {"", ""},
   };
   for (const auto& c : cases) {
-    Panel built([&](TestHost& host) {
+    Panel built([&](HostFake& host) {
       host.set(SeparatorPageTicket, c.saved);
       ppdMarkOption(host.ppdFile(), "QRIntSheet", "Tray1");
     });
@@ -293,7 +270,7 @@ TEST(SeparatorWindow, SavedPageListIsCheckedAgainWhenRead) {
   // Twenty-one saved positions are too many.
   std::string many = ListOf21("2");
   std::replace(many.begin(), many.end(), ',', ' ');
-  Panel built([&](TestHost& host) { host.set(SeparatorPageTicket, many); });
+  Panel built([&](HostFake& host) { host.set(SeparatorPageTicket, many); });
   EXPECT_EQ(std::string(static_cast<const char*>(built.Field()->GetControlBlkPtr())), "");
 }
 
@@ -314,7 +291,7 @@ TEST(CoverPaperType, ReadingTakesTheMarkedTypeUnlessItConflictsOrTheJobGoesToAMa
   } cases[] = {{"Thick", nullptr, 1}, {"Thick", "5", 0}, {"Color", nullptr, 0}};
   for (const auto& c : cases) {
     Panel built(
-        [&](TestHost& host) {
+        [&](HostFake& host) {
           ppdMarkOption(host.ppdFile(), "QRIntCoverSheet", "MSI");
           ppdMarkOption(host.ppdFile(), "QRIntSheetMediaType", c.type);
           if (c.printType) host.set(PrintTypeTicketKey, c.printType);

@@ -9,9 +9,10 @@
 #include <string>
 
 #include "Bundle/Bundle.h"
-#include "FeaturesTestHost.h"
+#include "FeaturesTestSupport.h"
 #include "PFTrimmerWindow.h"
 #include "PFTrimmerWindowTables.h"
+#include "PlatformMatchers.h"
 #include "PrintFeaturesPDEqrk.h"
 #include "TestSupport.h"
 #include "TicketKeys.h"
@@ -23,11 +24,14 @@
 
 namespace {
 
+using qrk::test::Made;
+
 namespace fs = std::filesystem;
 using features::TrimmerSheetSource;
 using features::test::ExamplePPD;
 using features::test::FeaturesBundle;
-using features::test::TestHost;
+using features::test::ShownFeaturesPanel;
+using qrk::test::HostFake;
 
 TrimmerSheetSource Page(const char* name, double width, double length, const char* regional = "Inch") {
   TrimmerSheetSource source;
@@ -125,20 +129,20 @@ TEST(TrimmerSheet, LimitsAndTextsOfTheFinishedWidth) {
 
 // The Features panel on a printer with the trimmer on, a booklet binding
 // and a page size.
-struct TrimmerPanel {
+struct TrimmerPanel : ShownFeaturesPanel {
   explicit TrimmerPanel(const fs::path& ppd, const std::map<std::string, std::string>& settings = {},
                         const char* pageSize = "A3", platform::Bundle* bundle = FeaturesBundle())
-      : host(ppd), panel(&host, bundle) {
-    ppdMarkOption(host.ppdFile(), "PageSize", pageSize);
-    ppdMarkOption(host.ppdFile(), "QRSignature", "LeftBind");
-    ppdMarkOption(host.ppdFile(), "QRTrimming", "True");
-    for (const auto& [key, value] : settings) host.set(key, value);
-    (void)panel.supportedPPDOptionKeys();
-    window.setBorrowedContentView(panel.panelView());
-    (void)panel.restoreValuesAndReturnError(nullptr);
+      : ShownFeaturesPanel(
+            ppd,
+            [&](HostFake& host) {
+              ppdMarkOption(host.ppdFile(), "PageSize", pageSize);
+              ppdMarkOption(host.ppdFile(), "QRSignature", "LeftBind");
+              ppdMarkOption(host.ppdFile(), "QRTrimming", "True");
+              for (const auto& [key, value] : settings) host.set(key, value);
+            },
+            "TestPrinter", bundle) {
     platform::Application::shared().clearRecords();
   }
-  ~TrimmerPanel() { window.setBorrowedContentView(nullptr); }
 
   PFTrimmerWndMN& trimmer() { return *dynamic_cast<PFTrimmerWndMN*>(panel.getTrimmerWnd()); }
 
@@ -163,11 +167,6 @@ struct TrimmerPanel {
     EXPECT_TRUE(panel.saveValuesAndReturnError(nullptr));
     return host.setting(key);
   }
-
-  qrk::test::PrivatePreferenceFolders preferences;
-  TestHost host;
-  PrintFeaturesPDEqrk panel;
-  platform::Window window;
 };
 
 platform::TextField& View(BaseControlMNFeatures* control) {
@@ -261,7 +260,7 @@ TEST(TrimmerWindow, ATranslationWithAStrayPercentIsShownLiterally) {
   qrk::test::WriteFile(info, plist);
   std::string error;
   platform::Bundle* bundle = platform::Bundle::load(copy, &error);
-  ASSERT_NE(bundle, nullptr) << error;
+  ASSERT_THAT(bundle, Made(error));
 
   TrimmerPanel p(ExamplePPD("Default00"), {}, "A3", bundle);
   PFTrimmerWndMN& w = p.trimmer();

@@ -9,6 +9,7 @@
 #include "Bundle/Bundle.h"
 #include "Gui/GuiSession.h"
 #include "Help/HelpViewer.h"
+#include "PlatformMatchers.h"
 #include "TestSupport.h"
 #include "Toolkit/Alert.h"
 #include "Toolkit/Application.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using qrk::test::Succeeds;
 using namespace platform;
 
 QPushButton* ButtonTitled(QWidget& scope, const QString& title) {
@@ -109,10 +111,10 @@ TEST(GuiSessionTest, CaptionsAreMeasuredWithTheRealFontWhileTheSessionLives) {
 }
 
 TEST(GuiSessionTest, HelpPagesOpenInTheHelpWindow) {
-  ASSERT_EQ(AHRegisterHelpBook(std::filesystem::path(PLATFORM_FIXTURES) / "Sample.plugin"), kHelpNoError);
+  ASSERT_THAT(AHRegisterHelpBook(std::filesystem::path(PLATFORM_FIXTURES) / "Sample.plugin"), Succeeds());
 
   GuiSession session;
-  EXPECT_EQ(AHGotoPage("Sample Help", "JBA_Default01.htm", "setup"), kHelpNoError);
+  EXPECT_THAT(AHGotoPage("Sample Help", "JBA_Default01.htm", "setup"), Succeeds());
   ASSERT_NE(session.helpWindow(), nullptr);
   EXPECT_TRUE(session.helpWindow()->isVisible());
   EXPECT_TRUE(session.helpWindow()->toPlainText().contains("Setup"));

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ActionScript.h"
+#include "PlatformMatchers.h"
 #include "PrintDialogWindow.h"
 #include "TestSupport.h"
 #include "Toolkit/Application.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using qrk::test::Made;
 using qrkprint::PrintDialogWindow;
 
 qrkprint::CommandLine OptionsOnly() {
@@ -49,7 +51,7 @@ TEST(PrintDialogTest, TheSameActionsGiveTheSameJobThroughTheWidgets) {
 
   std::string error;
   auto actions = qrkprint::ParseActions(kScript, &error);
-  ASSERT_TRUE(actions) << error;
+  ASSERT_THAT(actions, Made(error));
   platform::GuiSession session;
   PrintDialogWindow dialog(OptionsOnly(), qrkprint::FindLocations(), session, TestPrinters(), 0);
   dialog.show();

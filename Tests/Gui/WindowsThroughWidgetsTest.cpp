@@ -13,12 +13,15 @@
 
 #include "ActionScript.h"
 #include "KeyringProbe.h"
+#include "PlatformMatchers.h"
 #include "PrintDialogWindow.h"
 #include "TestSupport.h"
 #include "Toolkit/Application.h"
 #include "WidgetDriver.h"
 
 namespace {
+
+using qrk::test::Made;
 
 namespace fs = std::filesystem;
 using qrkprint::PrintDialogWindow;
@@ -96,7 +99,7 @@ class WindowsThroughWidgets : public testing::TestWithParam<WindowCase> {
     const qrk::test::PrivatePreferenceFolders preferences;
     std::string error;
     auto actions = qrkprint::ParseActions(GetParam().actions, &error);
-    EXPECT_TRUE(actions) << error;
+    EXPECT_THAT(actions, Made(error));
     if (!actions) return {};
     qrkprint::CommandLine line;
     line.optionsOnly = true;

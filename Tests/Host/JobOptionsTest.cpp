@@ -8,10 +8,14 @@
 
 #include "Host/JobOptions.h"
 #include "Host/PPDDocument.h"
+#include "PlatformMatchers.h"
 #include "TicketKeys.h"
 
 namespace platform {
 namespace {
+
+using qrk::test::Made;
+using qrk::test::Succeeds;
 
 const std::filesystem::path kFixtures = HOST_FIXTURES;
 
@@ -25,13 +29,13 @@ std::map<std::string, std::string> Parsed(const std::string& options) {
 }
 
 void Put(PrintSettings& settings, const std::string& key, const std::string& value) {
-  ASSERT_EQ(PMPrintSettingsSetValue(&settings, key, &value, false), 0);
+  ASSERT_THAT(PMPrintSettingsSetValue(&settings, key, &value, false), Succeeds());
 }
 
 TEST(JobOptionsTest, EveryPartComesBackFromCupsParseOptions) {
   std::string error;
   auto ppd = PPDDocument::open(kFixtures / "host.ppd", &error);
-  ASSERT_TRUE(ppd) << error;
+  ASSERT_THAT(ppd, Made(error));
   ppdMarkOption(ppd->ppd(), "Staple", "True");      // differs from the default
   ppdMarkOption(ppd->ppd(), "Duplex", "None");      // the default: left out
   ppdMarkOption(ppd->ppd(), "PageSize", "Letter");  // PageRegion follows, left out
@@ -41,7 +45,7 @@ TEST(JobOptionsTest, EveryPartComesBackFromCupsParseOptions) {
   Put(settings, "com.kelvarion.qrn.printsettings.Empty", "");
 
   auto options = BuildJobOptions(ppd->ppd(), settings, {{"media", "A4"}, {"Staple", "False"}}, &error);
-  ASSERT_TRUE(options) << error;
+  ASSERT_THAT(options, Made(error));
   const auto parsed = Parsed(*options);
   const std::map<std::string, std::string> expected = {
       {"PageSize", "Letter"},
@@ -79,7 +83,7 @@ TEST(JobOptionsTest, NumberUpAndTheLayoutAgree) {
     }
     std::string error;
     auto options = BuildJobOptions(nullptr, settings, c.extra, &error);
-    ASSERT_TRUE(options) << error;
+    ASSERT_THAT(options, Made(error));
     auto parsed = Parsed(*options);
     const std::string context = c.extra.empty() ? "settings layout" : "number-up=" + c.extra[0].second;
     EXPECT_EQ(parsed[LayoutRowsOptionKey], c.rows) << context;

@@ -4,10 +4,13 @@
 
 #include "Bundle/Bundle.h"
 #include "Host/PlugInLoader.h"
+#include "PlatformMatchers.h"
 #include "TestSupport.h"
 
 namespace platform {
 namespace {
+
+using qrk::test::Made;
 
 const std::filesystem::path kPlugIns = TEST_PLUGINS;
 
@@ -26,7 +29,7 @@ std::string InfoPlist(const std::string& identifier, const std::string& executab
 TEST(PlugInLoader, LoadsTheLibraryAndMakesThePrincipalObject) {
   std::string error;
   auto loaded = LoadPlugInBundle(kPlugIns / "TestPanel.plugin", &error);
-  ASSERT_TRUE(loaded) << error;
+  ASSERT_THAT(loaded, Made(error));
   EXPECT_EQ(loaded->bundle->bundleIdentifier(), "com.kelvarion.qrk.pde.TestPanel");
   EXPECT_EQ(loaded->principalClass, "TestPanelPlugIn");
   ASSERT_NE(loaded->entry, nullptr);

@@ -6,11 +6,14 @@
 #include <cstring>
 
 #include "Host/PrintDialogHost.h"
+#include "PlatformMatchers.h"
 #include "Printing/PrintSettings.h"
 #include "TestSupport.h"
 
 namespace platform {
 namespace {
+
+using qrk::test::Succeeds;
 
 const std::filesystem::path kPlugIns = TEST_PLUGINS;
 const std::filesystem::path kFixtures = HOST_FIXTURES;
@@ -51,10 +54,10 @@ TEST_F(HostTest, SetPrinterOpensThePPDAndFillsTheSession) {
   EXPECT_FALSE(error.empty());
   ASSERT_TRUE(host.setPrinter("Office_Printer_2", kFixtures / "host.ppd", &error)) << error;
   const Printer* printer = nullptr;
-  ASSERT_EQ(PMSessionGetCurrentPrinter(&host.printSession(), &printer), 0);
+  ASSERT_THAT(PMSessionGetCurrentPrinter(&host.printSession(), &printer), Succeeds());
   EXPECT_EQ(PMPrinterGetID(printer), "Office_Printer_2");
   std::vector<std::uint8_t> reference;
-  ASSERT_EQ(PMSessionGetDataFromSession(&host.printSession(), "kPMPPDReference", &reference), 0);
+  ASSERT_THAT(PMSessionGetDataFromSession(&host.printSession(), "kPMPPDReference", &reference), Succeeds());
   ppd_file_t* fromSession = nullptr;
   ASSERT_EQ(reference.size(), sizeof fromSession);
   std::memcpy(&fromSession, reference.data(), sizeof fromSession);
@@ -168,8 +171,8 @@ TEST_F(HostTest, PageFormatFollowsTheMarkedPageSize) {
   std::string error;
   ASSERT_TRUE(host.setPrinter("Office_Printer_2", kFixtures / "host.ppd", &error)) << error;
   PMRect paper, page;
-  ASSERT_EQ(PMGetUnadjustedPaperRect(&host.pageFormat(), &paper), kPMNoError);
-  ASSERT_EQ(PMGetAdjustedPageRect(&host.pageFormat(), &page), kPMNoError);
+  ASSERT_THAT(PMGetUnadjustedPaperRect(&host.pageFormat(), &paper), Succeeds());
+  ASSERT_THAT(PMGetAdjustedPageRect(&host.pageFormat(), &page), Succeeds());
   EXPECT_EQ(paper, (PMRect{0, 0, 842, 595}));
   EXPECT_EQ(page, (PMRect{10, 10, 822, 585})) << "unequal margins: 10 top, 20 bottom";
 

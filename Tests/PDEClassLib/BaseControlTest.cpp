@@ -9,6 +9,7 @@
 #include "Credentials/CredentialStore.h"
 #include "Credentials/SharedCredentials.h"
 #include "PasswordProtection.h"
+#include "PlatformMatchers.h"
 #include "Printing/PrintSession.h"
 #include "QSPKeySetting.h"
 #include "TestControls.h"
@@ -28,6 +29,7 @@ using platform::kCFPreferencesAnyApplication;
 using platform::kCFPreferencesAnyUser;
 using platform::kCFPreferencesCurrentHost;
 using platform::kCFPreferencesCurrentUser;
+using qrk::test::Made;
 
 constexpr char kKey[] = "com.kelvarion.qrn.printsettings.TestValueTicket";
 constexpr char kPreferenceName[] = "com.kelvarion.qrn.printsettings.TestValueReference";
@@ -297,7 +299,7 @@ TEST_F(ControlOnPanel, PasswordsForEveryUserAreKeptOnlyInTheFormThePrinterReceiv
                            "</string><key>QRQSPKey</key><string>0xZZ</string></dict></plist>");
   std::string error;
   const platform::Bundle* badKey = platform::Bundle::load(other.path() / "Bad.plugin", &error);
-  ASSERT_NE(badKey, nullptr) << error;
+  ASSERT_THAT(badKey, Made(error));
   EXPECT_FALSE(StoreRememberedPassword(key, "other", kCFPreferencesAnyUser, badKey));
   EXPECT_EQ(LookupRememberedPassword(key, kCFPreferencesAnyUser, badKey), std::nullopt);
   ASSERT_EQ(platform::LookupSharedCredential(key, &stored, kCFPreferencesAnyApplication, kCFPreferencesCurrentHost),

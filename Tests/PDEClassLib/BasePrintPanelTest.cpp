@@ -3,7 +3,8 @@
 // the print context and terminate.
 #include <gtest/gtest.h>
 
-#include "Host/PDEInterface.h"
+#include "HostFake.h"
+#include "PlatformMatchers.h"
 #include "Printing/PrintSession.h"
 #include "TestControls.h"
 #include "TestPPD.h"
@@ -14,6 +15,7 @@ namespace pde::test {
 namespace {
 
 using platform::kCFPreferencesCurrentUser;
+using qrk::test::Succeeds;
 
 constexpr char kPrinter[] = "Office_Printer_2";
 
@@ -159,7 +161,7 @@ TEST_F(PanelTest, MissingPreferencesAndPresetsFallBackToTheDefaultPerControl) {
   EXPECT_EQ(b->dataValue(), 1) << "nothing stored: the default";
 
   const std::string zero = "0";
-  ASSERT_EQ(platform::PMPrintSettingsSetValue(&settings, accessB.ticketKey, &zero, false), 0);
+  ASSERT_THAT(platform::PMPrintSettingsSetValue(&settings, accessB.ticketKey, &zero, false), Succeeds());
   a->setDataValue(7);
   b->setDataValue(7);
   EXPECT_TRUE(panel.GetValueFromPreset());
@@ -238,24 +240,10 @@ TEST_F(PanelTest, PrintContextReachesTheWindowsAndAMissingPrinterFails) {
   EXPECT_EQ(child->Getxppd(), &map);
 }
 
-// The host's callback object, as far as the panel asks it.
-class FixedCallback : public platform::PDEPlugInCallback {
- public:
-  explicit FixedCallback(ppd_file_t* ppd) : ppd_(ppd) {}
-  ppd_file_t* ppdFile() override { return ppd_; }
-  platform::PrintSettings* printSettings() override { return nullptr; }
-  platform::PrintSession* printSession() override { return nullptr; }
-  platform::PageFormat* pageFormat() override { return nullptr; }
-  bool willChangePPDOptionKeyValue(std::string_view, std::string_view) override { return false; }
-
- private:
-  ppd_file_t* ppd_;
-};
-
 TEST_F(PanelTest, SetUpAndResetApplyThePPDConstraintsOfInstallableControls) {
   auto ppd = OpenPPD(FixturePath("constraints.ppd"));
   ASSERT_TRUE(ppd);
-  FixedCallback callback(ppd.get());
+  qrk::test::HostFake callback(ppd.get());
   auto* plain = AddControl(panel, 1, "plain");
   auto* installable = MakeControl(panel, 2, "installable");
   panel.RunTimeAddNewInstallableControl(installable);
@@ -293,12 +281,12 @@ TEST_F(PanelTest, ScrambleListReachesControlsAndWindows) {
   const ViewArray scramble = {password->GetControlPtr(), childPassword->GetControlPtr()};
   EXPECT_EQ(panel.SetValueToTicket(&settings, false, &scramble), 0);
   std::string value;
-  ASSERT_EQ(platform::PMPrintSettingsGetValue(&settings, access.ticketKey, &value), 0);
+  ASSERT_THAT(platform::PMPrintSettingsGetValue(&settings, access.ticketKey, &value), Succeeds());
   EXPECT_NE(value, "1234");
-  ASSERT_EQ(platform::PMPrintSettingsGetValue(&settings, childAccess.ticketKey, &value), 0);
+  ASSERT_THAT(platform::PMPrintSettingsGetValue(&settings, childAccess.ticketKey, &value), Succeeds());
   EXPECT_NE(value, "5678");
   EXPECT_EQ(panel.SetValueToTicket(&settings, false, nullptr), 0);
-  ASSERT_EQ(platform::PMPrintSettingsGetValue(&settings, access.ticketKey, &value), 0);
+  ASSERT_THAT(platform::PMPrintSettingsGetValue(&settings, access.ticketKey, &value), Succeeds());
   EXPECT_EQ(value, "1234");
 }
 

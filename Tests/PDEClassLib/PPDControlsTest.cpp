@@ -8,6 +8,7 @@
 
 #include "ControlsTestSupport.h"
 #include "PDEClassLibFeatures.h"
+#include "PlatformMatchers.h"
 #include "Printing/PrintSession.h"
 #include "Printing/PrintSettings.h"
 #include "Toolkit/Box.h"
@@ -19,6 +20,8 @@
 
 namespace pde::test {
 namespace {
+
+using qrk::test::Succeeds;
 
 namespace user = platform::user;
 
@@ -150,7 +153,7 @@ TEST_F(PPDControlsTest, PickingAChoiceMarksThePPDAndRefreshesConflicts) {
   std::string value;
   EXPECT_NE(platform::PMPrintSettingsGetValue(&settings, kDuplexAccess.ticketKey, &value), platform::kPMNoError);
   EXPECT_TRUE(duplex->BaseSetValueToTicket(&settings, false));
-  EXPECT_EQ(platform::PMPrintSettingsGetValue(&settings, kDuplexAccess.ticketKey, &value), platform::kPMNoError);
+  EXPECT_THAT(platform::PMPrintSettingsGetValue(&settings, kDuplexAccess.ticketKey, &value), Succeeds());
   EXPECT_EQ(value, "1");
 }
 

@@ -9,11 +9,14 @@
 #include "CGetHostAddress.h"
 #include "ClientAddress.h"  // the filter's lookup, which the plug-in's must match
 #include "HostInformation.h"
+#include "PlatformMatchers.h"
 #include "ResolverAnswer.h"
 #include "System/SystemInfo.h"
 #include "TicketKeys.h"
 
 namespace {
+
+using qrk::test::Succeeds;
 
 std::string PluginPick(const std::vector<std::string>& addresses) {
   const Answer answer(addresses);
@@ -130,7 +133,7 @@ TEST(HostInformation, WritesNameHostAndAddress) {
 TEST(HostInformation, StopsAtTheFirstWriteThatFails) {
   platform::PrintSettings settings;
   const std::string held = "held";
-  ASSERT_EQ(platform::PMPrintSettingsSetValue(&settings, JBAMacHostNameStringTicket, &held, true), 0);
+  ASSERT_THAT(platform::PMPrintSettingsSetValue(&settings, JBAMacHostNameStringTicket, &held, true), Succeeds());
   EXPECT_EQ(SetInformationToTicket(&settings, false), platform::kPMKeyLocked);
   EXPECT_EQ(Stored(settings, JBAHostNameStringTicket), "<absent>");
   EXPECT_EQ(Stored(settings, JBAIPAddressStringTicket), "<absent>");

@@ -4,18 +4,21 @@
 
 #include "Bundle/Bundle.h"
 #include "Interface/InterfaceDocument.h"
+#include "PlatformMatchers.h"
 #include "TestSupport.h"
 #include "Toolkit/Button.h"
 
 namespace platform {
 namespace {
 
+using qrk::test::Made;
+
 const std::filesystem::path kSample = std::filesystem::path(PLATFORM_FIXTURES) / "Sample.plugin";
 
 Bundle* LoadSample() {
   std::string error;
   Bundle* bundle = Bundle::load(kSample, &error);
-  EXPECT_NE(bundle, nullptr) << error;
+  EXPECT_THAT(bundle, Made(error));
   return bundle;
 }
 
@@ -119,7 +122,7 @@ TEST(BundleTest, InterfaceFileIsLoadedFromTheResources) {
   ASSERT_NE(bundle, nullptr);
   std::string error;
   auto doc = LoadInterfaceFromBundle(*bundle, "QRSample", &error);
-  ASSERT_NE(doc, nullptr) << error;
+  ASSERT_THAT(doc, Made(error));
   Button* setup = nullptr;
   EXPECT_TRUE(doc->bindOutlet("setupButton", setup, &error)) << error;
   EXPECT_EQ(setup->tag(), 101);

@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include "Credentials/CredentialStore.h"
+#include "PlatformMatchers.h"
 #include "Preferences/Preferences.h"
 #include "TestSupport.h"
 
 namespace platform {
 namespace {
+
+using qrk::test::Succeeds;
 
 const std::string kKeyBase = "Office_Printer_2com.kelvarion.qrn.printsettings.PrintTypePasswordReference";
 
@@ -61,22 +64,22 @@ class CredentialStoreTest : public ::testing::Test {
 
 TEST_F(CredentialStoreTest, RoundTripPerHostAndOnlyForTheCurrentUser) {
   std::string secret = "not-this";
-  ASSERT_EQ(Store("1234"), CredentialStatus::Ok) << CredentialLastError();
-  ASSERT_EQ(Store("98765432"), CredentialStatus::Ok);  // replaces
+  ASSERT_THAT(Store("1234"), Succeeds());
+  ASSERT_THAT(Store("98765432"), Succeeds());  // replaces
   ASSERT_EQ(
       StoreCredential(key, "5555", kCFPreferencesAnyApplication, kCFPreferencesCurrentUser, kCFPreferencesAnyHost),
       CredentialStatus::Ok);
 
-  ASSERT_EQ(Lookup(&secret), CredentialStatus::Ok);
+  ASSERT_THAT(Lookup(&secret), Succeeds());
   EXPECT_EQ(secret, "98765432");
-  ASSERT_EQ(Lookup(&secret, kCFPreferencesAnyHost), CredentialStatus::Ok);
+  ASSERT_THAT(Lookup(&secret, kCFPreferencesAnyHost), Succeeds());
   EXPECT_EQ(secret, "5555");
 
-  EXPECT_EQ(Remove(), CredentialStatus::Ok);
+  EXPECT_THAT(Remove(), Succeeds());
   EXPECT_EQ(Lookup(&secret), CredentialStatus::NotFound);
   EXPECT_EQ(secret, "");
-  EXPECT_EQ(Remove(), CredentialStatus::Ok);  // nothing left: still fine
-  EXPECT_EQ(Remove(kCFPreferencesAnyHost), CredentialStatus::Ok);
+  EXPECT_THAT(Remove(), Succeeds());  // nothing left: still fine
+  EXPECT_THAT(Remove(kCFPreferencesAnyHost), Succeeds());
 
   // One user's keyring cannot serve every user: the any-user domain is refused.
   EXPECT_EQ(Store("5555", kCFPreferencesAnyUser), CredentialStatus::BadInput);
@@ -90,7 +93,7 @@ TEST_F(CredentialStoreTest, RoundTripPerHostAndOnlyForTheCurrentUser) {
 
 TEST_F(CredentialStoreTest, NoPasswordAppearsInAnyFile) {
   const std::string secret = "Passcode-7f3a9c-" + std::to_string(::getpid());
-  ASSERT_EQ(Store(secret), CredentialStatus::Ok) << CredentialLastError();
+  ASSERT_THAT(Store(secret), Succeeds());
   // Plain preferences written in the same session.
   ASSERT_TRUE(CFPreferencesSetValue("Office_Printer_2PrintTypeUserName", "alice", kCFPreferencesAnyApplication,
                                     kCFPreferencesCurrentUser, kCFPreferencesCurrentHost));
@@ -101,7 +104,7 @@ TEST_F(CredentialStoreTest, NoPasswordAppearsInAnyFile) {
                                                  std::getenv("HOME")};
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) folders_.emplace_back(runtime);
   for (const auto& folder : folders_) EXPECT_TRUE(FilesHolding(folder, secret).empty()) << folder;
-  EXPECT_EQ(Remove(), CredentialStatus::Ok);
+  EXPECT_THAT(Remove(), Succeeds());
 }
 
 TEST(CredentialStoreWithoutServiceTest, StoresNothingAnywhere) {

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 
 #include "Help/HelpViewer.h"
+#include "PlatformMatchers.h"
 #include "TestSupport.h"
 
 namespace platform {
 namespace {
+
+using qrk::test::Succeeds;
 
 const std::filesystem::path kSample = std::filesystem::path(PLATFORM_FIXTURES) / "Sample.plugin";
 
@@ -15,7 +18,7 @@ class HelpViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearHelpVisits();
-    ASSERT_EQ(AHRegisterHelpBook(kSample), kHelpNoError);
+    ASSERT_THAT(AHRegisterHelpBook(kSample), Succeeds());
   }
   std::string PageUrl() const {
     return "file://" + std::filesystem::canonical(kSample / "Contents/Resources/Help/JBA_Default01.htm").string();
@@ -25,8 +28,8 @@ class HelpViewerTest : public ::testing::Test {
 TEST_F(HelpViewerTest, PageIsRecordedWithoutADisplay) {
   qrk::test::ScopedEnvironment display("DISPLAY", std::nullopt);
   qrk::test::ScopedEnvironment wayland("WAYLAND_DISPLAY", std::nullopt);
-  EXPECT_EQ(AHGotoPage("Sample Help", "JBA_Default01.htm", "setup"), kHelpNoError);
-  EXPECT_EQ(AHGotoPage("Sample Help", "JBA_Default01.htm", "a b#c"), kHelpNoError);
+  EXPECT_THAT(AHGotoPage("Sample Help", "JBA_Default01.htm", "setup"), Succeeds());
+  EXPECT_THAT(AHGotoPage("Sample Help", "JBA_Default01.htm", "a b#c"), Succeeds());
   ASSERT_EQ(HelpVisits().size(), 2u);
   EXPECT_EQ(HelpVisits()[0].url, PageUrl() + "#setup");
   EXPECT_FALSE(HelpVisits()[0].opened);
@@ -58,7 +61,7 @@ TEST_F(HelpViewerTest, DisplayHandsThePageToTheOpener) {
   qrk::test::ScopedEnvironment path("PATH", bin.path().string() + ":/usr/bin:/bin");
   qrk::test::ScopedEnvironment display("DISPLAY", ":0");
 
-  EXPECT_EQ(AHGotoPage("Sample Help", "JBA_Default01.htm", "setup"), kHelpNoError);
+  EXPECT_THAT(AHGotoPage("Sample Help", "JBA_Default01.htm", "setup"), Succeeds());
   EXPECT_EQ(qrk::test::ReadFile(log), PageUrl() + "#setup\n");
   ASSERT_EQ(HelpVisits().size(), 1u);
   EXPECT_TRUE(HelpVisits()[0].opened);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "Interface/InterfaceDocument.h"
+#include "PlatformMatchers.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/Box.h"
 #include "Toolkit/Button.h"
@@ -17,6 +18,8 @@
 
 namespace platform {
 namespace {
+
+using qrk::test::Made;
 
 const std::filesystem::path kFixtures = PLATFORM_FIXTURES;
 
@@ -39,7 +42,7 @@ struct OffsetWindowOutlets {
 std::unique_ptr<InterfaceDocument> LoadPanel(OffsetWindowOutlets& o) {
   std::string error;
   auto doc = InterfaceDocument::load(kFixtures / "Panel.ui", &error);
-  EXPECT_NE(doc, nullptr) << error;
+  EXPECT_THAT(doc, Made(error));
   if (!doc) return nullptr;
   bool bound = doc->bindOutlets({{"OffsetWindow", o.window},
                                  {"pagesBox", o.pagesBox},
@@ -103,7 +106,7 @@ TEST(InterfaceFileTest, WidgetsBecomeViewsWithTheirProperties) {
 TEST(InterfaceFileTest, OutletOfAnotherKindOrNameIsReported) {
   std::string error;
   auto doc = InterfaceDocument::load(kFixtures / "Panel.ui", &error);
-  ASSERT_NE(doc, nullptr) << error;
+  ASSERT_THAT(doc, Made(error));
   Button* button = nullptr;
   Stepper* stepper = nullptr;
   Window* window = nullptr;
@@ -211,7 +214,7 @@ TEST(InterfaceFileTest, DeepNestingIsRefused) {
       EXPECT_NE(error.find("nested more than 256 levels deep"), std::string::npos) << error;
       // Deep as no real file is, still read.
       auto doc = InterfaceDocument::loadFromString(Nested(top, 80, layouts), kFixtures, &error);
-      ASSERT_NE(doc, nullptr) << error;
+      ASSERT_THAT(doc, Made(error));
       EXPECT_NE(doc->viewNamed("f79"), nullptr);
     }
   }
@@ -220,7 +223,7 @@ TEST(InterfaceFileTest, DeepNestingIsRefused) {
 TEST(InterfaceFileTest, PanelViewFileHasAViewAsRoot) {
   std::string error;
   auto doc = InterfaceDocument::load(kFixtures / "Sample.plugin/Contents/Resources/QRSample.ui", &error);
-  ASSERT_NE(doc, nullptr) << error;
+  ASSERT_THAT(doc, Made(error));
   EXPECT_EQ(doc->rootWindow(), nullptr);
   ASSERT_NE(doc->rootView(), nullptr);
   auto* setup = dynamic_cast<Button*>(doc->rootView()->viewWithTag(101));

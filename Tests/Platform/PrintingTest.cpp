@@ -3,6 +3,7 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include "PlatformMatchers.h"
 #include "Printing/CupsOptions.h"
 #include "Printing/PageFormat.h"
 #include "Printing/PrintSession.h"
@@ -10,6 +11,9 @@
 
 namespace platform {
 namespace {
+
+using qrk::test::Made;
+using qrk::test::Succeeds;
 
 const std::string kKey = "com.kelvarion.qrn.printsettings.OffsetStackingListTicket";
 
@@ -20,15 +24,15 @@ TEST(PrintSettingsTest, StatusCodesAndLock) {
   EXPECT_EQ(value, "unchanged");
 
   const std::string four = "4", five = "5";
-  EXPECT_EQ(PMPrintSettingsSetValue(&settings, kKey, &four, false), kPMNoError);
-  EXPECT_EQ(PMPrintSettingsSetValue(&settings, kKey, &five, true), kPMNoError);  // unlocked: may change and lock
+  EXPECT_THAT(PMPrintSettingsSetValue(&settings, kKey, &four, false), Succeeds());
+  EXPECT_THAT(PMPrintSettingsSetValue(&settings, kKey, &five, true), Succeeds());  // unlocked: may change and lock
   EXPECT_EQ(PMPrintSettingsSetValue(&settings, kKey, &four, false), kPMKeyLocked);
   EXPECT_EQ(PMPrintSettingsSetValue(&settings, kKey, nullptr, false), kPMKeyLocked);  // nor be removed
-  EXPECT_EQ(PMPrintSettingsGetValue(&settings, kKey, &value), kPMNoError);
+  EXPECT_THAT(PMPrintSettingsGetValue(&settings, kKey, &value), Succeeds());
   EXPECT_EQ(value, "5");
 
-  EXPECT_EQ(PMPrintSettingsSetValue(&settings, "other", &four, false), kPMNoError);
-  EXPECT_EQ(PMPrintSettingsSetValue(&settings, "other", nullptr, false), kPMNoError);
+  EXPECT_THAT(PMPrintSettingsSetValue(&settings, "other", &four, false), Succeeds());
+  EXPECT_THAT(PMPrintSettingsSetValue(&settings, "other", nullptr, false), Succeeds());
   EXPECT_EQ(PMPrintSettingsGetValue(&settings, "other", &value), kPMKeyNotFound);
 
   const std::string notUtf8 = "\xC3\x28", withNul("a\0b", 3);
@@ -52,17 +56,17 @@ TEST(PrintSessionTest, PrinterDataDestinationAndPaper) {
   EXPECT_EQ(PMPrinterGetID(printer), "");
 
   session.setCurrentPrinter(Printer("Office_Printer_2"));
-  ASSERT_EQ(PMSessionGetCurrentPrinter(&session, &printer), kPMNoError);
+  ASSERT_THAT(PMSessionGetCurrentPrinter(&session, &printer), Succeeds());
   EXPECT_EQ(PMPrinterGetID(printer), "Office_Printer_2");
 
   std::vector<std::uint8_t> data;
   EXPECT_EQ(PMSessionGetDataFromSession(&session, "kPMPPDReference", &data), kPMKeyNotFound);
   session.setData("kPMPPDReference", {1, 2, 3, 4, 5, 6, 7, 8});
-  ASSERT_EQ(PMSessionGetDataFromSession(&session, "kPMPPDReference", &data), kPMNoError);
+  ASSERT_THAT(PMSessionGetDataFromSession(&session, "kPMPPDReference", &data), Succeeds());
   EXPECT_EQ(data.size(), 8u);
 
   PMDestinationType type = kPMDestinationInvalid;
-  EXPECT_EQ(PMSessionGetDestinationType(&session, nullptr, &type), kPMNoError);
+  EXPECT_THAT(PMSessionGetDestinationType(&session, nullptr, &type), Succeeds());
   EXPECT_EQ(type, kPMDestinationPrinter);
   session.setDestinationType(kPMDestinationPreview);
   (void)PMSessionGetDestinationType(&session, nullptr, &type);  // the status was checked above
@@ -71,9 +75,9 @@ TEST(PrintSessionTest, PrinterDataDestinationAndPaper) {
   PageFormat format;
   format.setRects({0, 0, 1400, 990}, {10, 12, 1380, 978});
   PMRect paper, page;
-  ASSERT_EQ(PMGetUnadjustedPaperRect(&format, &paper), kPMNoError);
+  ASSERT_THAT(PMGetUnadjustedPaperRect(&format, &paper), Succeeds());
   EXPECT_EQ(paper, (PMRect{0, 0, 1400, 990}));
-  ASSERT_EQ(PMGetAdjustedPageRect(&format, &page), kPMNoError);
+  ASSERT_THAT(PMGetAdjustedPageRect(&format, &page), Succeeds());
   EXPECT_EQ(page, (PMRect{10, 12, 1380, 978}));
   EXPECT_EQ(PMGetUnadjustedPaperRect(nullptr, &paper), kPMInvalidParameter);
   EXPECT_EQ(PMGetAdjustedPageRect(&format, nullptr), kPMInvalidParameter);
@@ -95,11 +99,12 @@ TEST(CupsOptionsTest, AnyTextSurvivesCupsParseOptions) {
       {"Long", std::string(32000, 'x')},
   };
   PrintSettings settings;
-  for (const auto& [key, value] : values) ASSERT_EQ(PMPrintSettingsSetValue(&settings, key, &value, false), kPMNoError);
+  for (const auto& [key, value] : values)
+    ASSERT_THAT(PMPrintSettingsSetValue(&settings, key, &value, false), Succeeds());
 
   std::string error;
   auto options = PrintSettingsToCupsOptions(settings, &error);
-  ASSERT_TRUE(options) << error;
+  ASSERT_THAT(options, Made(error));
   cups_option_t* parsed = nullptr;
   int count = cupsParseOptions(options->c_str(), 0, &parsed);
   EXPECT_EQ(count, static_cast<int>(values.size()));

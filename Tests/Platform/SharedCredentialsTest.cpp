@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include "Credentials/SharedCredentials.h"
+#include "PlatformMatchers.h"
 #include "Preferences/Preferences.h"
 #include "PropertyList/PropertyList.h"
 #include "TestSupport.h"
 
 namespace platform {
 namespace {
+
+using qrk::test::Succeeds;
 
 const std::string kKey = "Office_Printer_2com.kelvarion.qrn.printsettings.JBAUserPasswordReference";
 
@@ -42,9 +45,9 @@ TEST(SharedCredentials, KeepsTheGivenTextBesideThePreferencesForEveryUserToRead)
   qrk::test::PrivatePreferenceFolders folders;
   EXPECT_EQ(Lookup(kKey), std::nullopt) << "no file yet";
 
-  ASSERT_EQ(Store(kKey, "c2VjcmV0"), CredentialStatus::Ok) << CredentialLastError();
-  ASSERT_EQ(Store(kKey + "2", "b3RoZXI="), CredentialStatus::Ok);
-  ASSERT_EQ(Store(kKey, "bmV3"), CredentialStatus::Ok);  // replaces
+  ASSERT_THAT(Store(kKey, "c2VjcmV0"), Succeeds());
+  ASSERT_THAT(Store(kKey + "2", "b3RoZXI="), Succeeds());
+  ASSERT_THAT(Store(kKey, "bmV3"), Succeeds());  // replaces
   EXPECT_EQ(Lookup(kKey), "bmV3");
   EXPECT_EQ(Lookup(kKey + "2"), "b3RoZXI=");
 
@@ -68,10 +71,10 @@ TEST(SharedCredentials, KeepsTheGivenTextBesideThePreferencesForEveryUserToRead)
   EXPECT_FALSE(std::filesystem::exists(preferences));
   EXPECT_EQ(Lookup(kKey, kCFPreferencesAnyHost), std::nullopt);
 
-  EXPECT_EQ(Remove(kKey), CredentialStatus::Ok);
+  EXPECT_THAT(Remove(kKey), Succeeds());
   EXPECT_EQ(Lookup(kKey), std::nullopt);
   EXPECT_EQ(Lookup(kKey + "2"), "b3RoZXI=");
-  EXPECT_EQ(Remove(kKey), CredentialStatus::Ok) << "nothing left: still fine";
+  EXPECT_THAT(Remove(kKey), Succeeds()) << "nothing left: still fine";
 }
 
 TEST(SharedCredentials, RefusesWhatItCannotKeepAndSaysWhy) {
@@ -113,7 +116,7 @@ TEST(SharedCredentials, ADamagedFileIsKeptAsideByTheNextStore) {
             CredentialStatus::Unavailable);
   EXPECT_NE(CredentialLastError().find("damaged"), std::string::npos) << CredentialLastError();
 
-  ASSERT_EQ(Store(kKey, "bmV3"), CredentialStatus::Ok) << CredentialLastError();
+  ASSERT_THAT(Store(kKey, "bmV3"), Succeeds());
   EXPECT_EQ(Lookup(kKey), "bmV3");
   std::filesystem::path aside = File();
   aside += ".corrupt-1";
@@ -126,7 +129,7 @@ TEST(SharedCredentials, OnlyTheAdministratorsGroupWritesEveryUserReads) {
   qrk::test::PrivatePreferenceFolders folders;
   // As installed: not writable by others, readable by everyone.
   ASSERT_EQ(::chmod(folders.anyUserFolder().c_str(), 0755), 0);
-  ASSERT_EQ(Store(kKey, "YWRtaW4="), CredentialStatus::Ok) << CredentialLastError();
+  ASSERT_THAT(Store(kKey, "YWRtaW4="), Succeeds());
   const std::string before = qrk::test::ReadFile(File());
 
   auto result = qrk::test::RunProgram({"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",

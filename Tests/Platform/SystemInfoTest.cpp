@@ -5,11 +5,14 @@
 
 #include <cstdio>
 
+#include "PlatformMatchers.h"
 #include "System/SystemInfo.h"
 #include "System/UserDatabase.h"
 
 namespace platform {
 namespace {
+
+using qrk::test::Succeeds;
 
 TEST(SystemInfoTest, NamesAreThoseOfThisMachineAndUser) {
   char host[256] = {};
@@ -23,7 +26,7 @@ TEST(SystemInfoTest, NamesAreThoseOfThisMachineAndUser) {
 
 TEST(SystemInfoTest, SystemVersionCarriesTheKernelRelease) {
   std::int32_t version = 0;
-  ASSERT_EQ(Gestalt(gestaltSystemVersion, &version), kGestaltNoError);
+  ASSERT_THAT(Gestalt(gestaltSystemVersion, &version), Succeeds());
   utsname name{};
   ::uname(&name);
   int major = 0, minor = 0;

@@ -5,12 +5,15 @@
 
 #include "Bundle/TextArguments.h"
 #include "Interface/InterfaceDocument.h"
+#include "PlatformMatchers.h"
 #include "Toolkit/TextField.h"
 #include "Toolkit/TextMeasure.h"
 #include "Toolkit/Window.h"
 
 namespace platform {
 namespace {
+
+using qrk::test::Made;
 
 constexpr char kLoginWindow[] = R"(<ui version="4.0"><widget class="QDialog" name="LoginWindow">
   <property name="geometry"><rect><x>0</x><y>0</y><width>300</width><height>120</height></rect></property>
@@ -27,7 +30,7 @@ constexpr char kLoginWindow[] = R"(<ui version="4.0"><widget class="QDialog" nam
 TEST(TextAndKeyboardTest, MaskedFieldsAndKeyboardOrderComeFromTheFile) {
   std::string error;
   auto doc = InterfaceDocument::loadFromString(kLoginWindow, ".", &error);
-  ASSERT_NE(doc, nullptr) << error;
+  ASSERT_THAT(doc, Made(error));
   auto* user = dynamic_cast<TextField*>(doc->viewNamed("UserField"));
   auto* password = dynamic_cast<TextField*>(doc->viewNamed("PasswordField"));
   auto* account = dynamic_cast<TextField*>(doc->viewNamed("AccountField"));

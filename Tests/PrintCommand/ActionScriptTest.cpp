@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ActionScript.h"
+#include "PlatformMatchers.h"
 
 namespace qrkprint {
 namespace {
+
+using qrk::test::Made;
 
 TEST(ActionScriptTest, GoodLines) {
   const char* script =
@@ -28,7 +31,7 @@ TEST(ActionScriptTest, GoodLines) {
       "cancel";
   std::string error;
   auto actions = ParseActions(script, &error);
-  ASSERT_TRUE(actions) << error;
+  ASSERT_THAT(actions, Made(error));
   ASSERT_EQ(actions->size(), 15u);
   const auto& a = *actions;
   EXPECT_EQ(a[0].kind, ActionKind::Panel);

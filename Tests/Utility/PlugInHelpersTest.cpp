@@ -7,6 +7,7 @@
 
 #include "Bundle/Bundle.h"
 #include "Help/HelpViewer.h"
+#include "PlatformMatchers.h"
 #include "PlugInBundle.h"
 #include "PrintSessionHelpers.h"
 #include "TestSupport.h"
@@ -16,13 +17,15 @@ const PlugInIdentity& ThisPlugInIdentity() { return kAccountPlugInIdentity; }
 
 namespace {
 
+using qrk::test::Made;
+
 const std::filesystem::path kAccountBundle = std::filesystem::path(UTILITY_FIXTURES) / "Account.plugin";
 
 TEST(PlugInBundle, IdentityAndOwnBundle) {
   EXPECT_EQ(GetAppClientID(), "com.kelvarion.qrk.AccountKind");
   std::string error;
   platform::Bundle* loaded = platform::Bundle::load(kAccountBundle, &error);
-  ASSERT_NE(loaded, nullptr) << error;
+  ASSERT_THAT(loaded, Made(error));
   EXPECT_EQ(GetAppBundleRef(), loaded);
 }
 
@@ -32,7 +35,7 @@ TEST(PlugInBundle, HelpBookIsRegisteredAndOpenedByItsLocalizedName) {
   qrk::test::ScopedEnvironment language("LANGUAGE", "en");
   std::string error;
   const platform::Bundle* bundle = platform::Bundle::load(kAccountBundle, &error);
-  ASSERT_NE(bundle, nullptr) << error;
+  ASSERT_THAT(bundle, Made(error));
   ASSERT_EQ(RegisterMyHelpBook(), 0);
 
   platform::ClearHelpVisits();

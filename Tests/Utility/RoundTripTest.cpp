@@ -6,6 +6,7 @@
 #include <string>
 
 #include "JobOptions.h"
+#include "PlatformMatchers.h"
 #include "Printing/CupsOptions.h"
 #include "QSPEncrypt.h"
 #include "TicketKeys.h"
@@ -15,13 +16,15 @@
 
 namespace {
 
+using qrk::test::Made;
+
 constexpr uint32_t kKey = 0x5A3C96E1;
 
 // The option string the print system would hand to the filter.
 std::string OptionString(const platform::PrintSettings& settings) {
   std::string error;
   const auto options = platform::PrintSettingsToCupsOptions(settings, &error);
-  EXPECT_TRUE(options.has_value()) << error;
+  EXPECT_THAT(options, Made(error));
   return options.value_or("");
 }
 

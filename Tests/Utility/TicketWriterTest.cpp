@@ -5,6 +5,7 @@
 
 #include "Bundle/Bundle.h"
 #include "PasswordProtection.h"
+#include "PlatformMatchers.h"
 #include "QSPEncrypt.h"
 #include "QSPKeySetting.h"
 #include "TestSupport.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using platform::PrintSettings;
+using qrk::test::Made;
 
 std::string Stored(const PrintSettings& settings, const char* key) {
   std::string value;
@@ -199,7 +201,7 @@ platform::Bundle* MakeBundle(const std::filesystem::path& folder, const std::str
       << "<key>CFBundleIdentifier</key><string>" << identifier << "</string>" << extraEntries << "</dict></plist>\n";
   std::string error;
   platform::Bundle* bundle = platform::Bundle::load(folder, &error);
-  EXPECT_NE(bundle, nullptr) << error;
+  EXPECT_THAT(bundle, Made(error));
   return bundle;
 }
 

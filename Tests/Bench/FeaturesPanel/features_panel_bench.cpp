@@ -16,40 +16,15 @@
 #include <string>
 
 #include "Bundle/Bundle.h"
-#include "Host/PPDDocument.h"
+#include "HostFake.h"
 #include "LargePPD.h"
 #include "PrintFeaturesPDEqrk.h"
-#include "Printing/PageFormat.h"
-#include "Printing/PrintSession.h"
-#include "Printing/PrintSettings.h"
 #include "TestSupport.h"
 #include "Toolkit/Window.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class BenchHost : public platform::PDEPlugInCallback {
- public:
-  explicit BenchHost(const fs::path& ppd) {
-    std::string error;
-    document_ = platform::PPDDocument::open(ppd, &error);
-    session_.setCurrentPrinter(platform::Printer("BenchPrinter"));
-  }
-  ppd_file_t* ppdFile() override { return document_ ? document_->ppd() : nullptr; }
-  platform::PrintSettings* printSettings() override { return &settings_; }
-  platform::PrintSession* printSession() override { return &session_; }
-  platform::PageFormat* pageFormat() override { return &pageFormat_; }
-  bool willChangePPDOptionKeyValue(std::string_view option, std::string_view choice) override {
-    return ppdMarkOption(ppdFile(), std::string(option).c_str(), std::string(choice).c_str()) >= 0;
-  }
-
- private:
-  std::unique_ptr<platform::PPDDocument> document_;
-  platform::PrintSettings settings_;
-  platform::PrintSession session_;
-  platform::PageFormat pageFormat_;
-};
 
 struct Setup {
   Setup() {
@@ -80,14 +55,14 @@ Setup& Shared() {
 
 // A panel built as the dialog builds it.
 struct Built {
-  Built() : host(Shared().folder.path() / "large.ppd"), panel(&host, Shared().bundle) {}
+  Built() : host(Shared().folder.path() / "large.ppd", "BenchPrinter"), panel(&host, Shared().bundle) {}
   void Build() {
     (void)panel.supportedPPDOptionKeys();
     window.setBorrowedContentView(panel.panelView());
     (void)panel.restoreValuesAndReturnError(nullptr);
   }
   ~Built() { window.setBorrowedContentView(nullptr); }
-  BenchHost host;
+  qrk::test::HostFake host;
   PrintFeaturesPDEqrk panel;
   platform::Window window;
 };

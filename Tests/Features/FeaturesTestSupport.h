@@ -1,0 +1,36 @@
+// Shared pieces of the Features plug-in's tests: the built bundle, the
+// example and fixture PPDs, and the Features panel shown as the print dialog
+// shows it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "Bundle/Bundle.h"
+#include "HostFake.h"
+#include "PrintFeaturesPDEqrk.h"
+#include "ShownPanel.h"
+#include "Toolkit/PopUpButton.h"
+
+namespace features::test {
+
+// The built Features bundle, loaded once per process.
+platform::Bundle* FeaturesBundle();
+// An example printer's PPD.
+std::filesystem::path ExamplePPD(const std::string& mode);
+// A fixture PPD of this folder.
+std::filesystem::path FixturePPD(const std::string& name);
+
+// The Features panel of the printer, shown with its values read.
+struct ShownFeaturesPanel : qrk::test::ShownPanel<PrintFeaturesPDEqrk> {
+  explicit ShownFeaturesPanel(const std::filesystem::path& ppd, const Prepare& before = {},
+                              const std::string& printer = "TestPrinter",
+                              const platform::Bundle* bundle = FeaturesBundle())
+      : ShownPanel(bundle, ppd, before, printer) {}
+
+  // The list showing the keyword, with its page of the group box shown (a
+  // hidden list takes no user action); null when no page has it.
+  platform::PopUpButton* PageList(const std::string& keyword) const;
+};
+
+}  // namespace features::test
