@@ -21,7 +21,6 @@
 namespace {
 
 using features::test::ExamplePPD;
-using features::test::FeaturesBundle;
 using features::test::ShownFeaturesPanel;
 namespace fs = std::filesystem;
 

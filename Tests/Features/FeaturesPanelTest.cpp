@@ -24,7 +24,6 @@
 namespace {
 
 using features::test::ExamplePPD;
-using features::test::FeaturesBundle;
 using features::test::FixturePPD;
 using features::test::ShownFeaturesPanel;
 namespace fs = std::filesystem;

@@ -1,9 +1,13 @@
 // Shared pieces of the Features plug-in's tests.
 #include "FeaturesTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
+#include "Toolkit/Application.h"
 #include "Toolkit/View.h"
+#include "Toolkit/Window.h"
 
 namespace features::test {
 
@@ -22,6 +26,21 @@ std::filesystem::path ExamplePPD(const std::string& mode) {
 }
 
 std::filesystem::path FixturePPD(const std::string& name) { return std::filesystem::path(FEATURES_FIXTURES) / name; }
+
+void RunFeatureWindow(PFFeatureWindowMN& window, const std::function<void()>& user) {
+  platform::Window* own = window.GetPanelControlPtr();
+  bool acted = false;
+  platform::Application::shared().setModalHook([&](platform::Window& open) {
+    if (&open != own || acted) return false;
+    acted = true;
+    user();
+    return true;
+  });
+  window.ActivateWindow();
+  platform::Application::shared().setModalHook({});
+  EXPECT_TRUE(acted);
+  EXPECT_FALSE(own->isVisible()) << "the window was left open";
+}
 
 platform::PopUpButton* ShownFeaturesPanel::PageList(const std::string& keyword) const {
   platform::PopUpButton* pages = panel.GroupPopUp();

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Bundle/Bundle.h"
 #include "HostFake.h"
+#include "PFWindows.h"
 #include "PrintFeaturesPDEqrk.h"
 #include "ShownPanel.h"
 #include "Toolkit/PopUpButton.h"
@@ -20,6 +22,11 @@ platform::Bundle* FeaturesBundle();
 std::filesystem::path ExamplePPD(const std::string& mode);
 // A fixture PPD of this folder.
 std::filesystem::path FixturePPD(const std::string& name);
+
+// Runs the feature window modally; `user` acts while it is open and must
+// close it. Fails the running test when the window did not open or was left
+// open.
+void RunFeatureWindow(PFFeatureWindowMN& window, const std::function<void()>& user);
 
 // The Features panel of the printer, shown with its values read.
 struct ShownFeaturesPanel : qrk::test::ShownPanel<PrintFeaturesPDEqrk> {

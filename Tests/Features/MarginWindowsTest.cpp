@@ -43,20 +43,7 @@ struct MarginPanel : ShownFeaturesPanel {
 
   // Runs the window modally; `user` acts while it is open and must close it.
   // Alerts the window shows are answered with their first button.
-  void Run(PFMarginWndMN& margin, const std::function<void()>& user) {
-    platform::Window* own = margin.GetPanelControlPtr();
-    bool acted = false;
-    platform::Application::shared().setModalHook([&](platform::Window& open) {
-      if (&open != own || acted) return false;
-      acted = true;
-      user();
-      return true;
-    });
-    margin.ActivateWindow();
-    platform::Application::shared().setModalHook({});
-    EXPECT_TRUE(acted);
-    EXPECT_FALSE(own->isVisible()) << "the window was left open";
-  }
+  void Run(PFMarginWndMN& margin, const std::function<void()>& user) { features::test::RunFeatureWindow(margin, user); }
 };
 
 platform::TextField& Field(BaseControlMNFeatures* control) {

@@ -28,7 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using features::test::ExamplePPD;
-using features::test::FeaturesBundle;
 using features::test::ShownFeaturesPanel;
 using qrk::test::HostFake;
 

@@ -148,20 +148,7 @@ struct TrimmerPanel : ShownFeaturesPanel {
 
   // Runs the window; `user` acts while it is open and must close it. Alerts
   // are answered with their first button.
-  void Run(const std::function<void()>& user) {
-    platform::Window* own = trimmer().GetPanelControlPtr();
-    bool acted = false;
-    platform::Application::shared().setModalHook([&](platform::Window& open) {
-      if (&open != own || acted) return false;
-      acted = true;
-      user();
-      return true;
-    });
-    trimmer().ActivateWindow();
-    platform::Application::shared().setModalHook({});
-    EXPECT_TRUE(acted);
-    EXPECT_FALSE(own->isVisible()) << "the window was left open";
-  }
+  void Run(const std::function<void()>& user) { features::test::RunFeatureWindow(trimmer(), user); }
 
   std::string Save(const char* key) {
     EXPECT_TRUE(panel.saveValuesAndReturnError(nullptr));
