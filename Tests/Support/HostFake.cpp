@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PlatformMatchers.h"
 #include "Printing/PrintStatus.h"
 
 namespace qrk::test {
@@ -44,8 +45,7 @@ std::string HostFake::setting(const std::string& key, std::string_view whenAbsen
 }
 
 void HostFake::set(const std::string& key, const std::string& value) {
-  EXPECT_EQ(platform::PMPrintSettingsSetValue(&settings_, key, &value, false), platform::kPMNoError)
-      << "cannot set " << key;
+  EXPECT_THAT(platform::PMPrintSettingsSetValue(&settings_, key, &value, false), Succeeds()) << "cannot set " << key;
 }
 
 }  // namespace qrk::test
