@@ -1,14 +1,15 @@
 // qrk-print: prints a document with the driver's print dialog, driven by a
 // script of user actions instead of a person. See CommandLine.h for the
 // arguments and ActionScript.h for the actions.
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "ActionRunner.h"
 #include "ActionScript.h"
+#include "ActionSource.h"
 #include "CommandLine.h"
 #include "ExitStatus.h"
 #include "GuiDialog.h"
@@ -16,30 +17,26 @@
 #include "Host/QueuePPD.h"
 #include "JobSubmission.h"
 #include "Locations.h"
+#include "OutputFile.h"
 #include "Toolkit/Application.h"
 
 namespace {
 
 using namespace qrkprint;
 
-std::optional<std::string> ReadActions(const std::string& source, std::string* error) {
-  std::stringstream text;
-  if (source == "-") {
-    text << std::cin.rdbuf();
-  } else {
-    std::ifstream file(source, std::ios::binary);
-    if (!file) {
-      *error = "cannot read the actions file " + source;
-      return std::nullopt;
-    }
-    text << file.rdbuf();
-  }
-  return text.str();
+// A core dump would hold the passwords the panels read and typed.
+void KeepSecretsOutOfCoreDumps() {
+  (void)prctl(PR_SET_DUMPABLE, 0);  // best effort: a kernel without it has no dumps to fear from us
+  const rlimit none{0, 0};
+  (void)setrlimit(RLIMIT_CORE, &none);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepSecretsOutOfCoreDumps();
+  RemovePartialOutputOnSignals();
+
   // Check the arguments and the action script before anything is shown.
   std::string error;
   auto line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &error);
@@ -51,7 +48,7 @@ int main(int argc, char** argv) {
   if (line->gui) return RunGuiDialog(*line, argc, argv);
   std::vector<Action> actions;
   if (line->actions) {
-    auto script = ReadActions(*line->actions, &error);
+    auto script = ReadActionSource(*line->actions, &error);
     auto parsed = script ? ParseActions(*script, &error) : std::nullopt;
     if (!parsed) return Fail(kBadInput, (line->actions == "-" ? "actions: " : *line->actions + ": ") + error);
     actions = std::move(*parsed);
@@ -87,6 +84,8 @@ int main(int argc, char** argv) {
   const ActionRunner::Ending ending = runner.runDialogActions();
   times.lap("running the actions");
   const std::size_t alertsBefore = platform::Application::shared().alerts().size();
+  // What the panels remember is written only once the job is printed.
+  platform::PreferenceWriteBatch rememberWhenPrinted;
   if (ending == ActionRunner::Ending::Print) {
     runner.beginPrinting();
     host.pressPrint(outcome);
@@ -112,5 +111,7 @@ int main(int argc, char** argv) {
     return Fail(kPanelStopped, reason);
   }
 
-  return SubmitJob(*line, host, outcome, line->printer.value_or(""), where, times);
+  const int status = SubmitJob(*line, host, outcome, line->printer.value_or(""), where, times);
+  if (status == kPrinted) RememberSettings(rememberWhenPrinted);
+  return status;
 }
