@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -67,6 +68,25 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, co
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
   return bytes;
+}
+
+int OpenRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string* error) {
+  Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  struct stat info {};
+  if (in.fd < 0 || ::fstat(in.fd, &info) != 0) {
+    if (error) *error = std::strerror(errno);
+    return -1;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    if (error) *error = "not a regular file";
+    return -1;
+  }
+  if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+    if (error) *error = "larger than " + std::to_string(maxBytes) + " bytes";
+    return -1;
+  }
+  (void)::fcntl(in.fd, F_SETFL, O_RDONLY);  // a regular file never blocks anyway
+  return std::exchange(in.fd, -1);
 }
 
 bool IsTrustedFolder(const std::filesystem::path& folder, std::string* error) {

@@ -37,6 +37,12 @@ struct RegularFileOptions {
                                                          const RegularFileOptions& options,
                                                          std::string* error = nullptr, bool* missing = nullptr);
 
+// Opens a regular file for reading without blocking on a FIFO or device;
+// answers the descriptor (blocking reads again, close-on-exec), or -1 with
+// the reason in *error ("not a regular file", "larger than N bytes", or
+// the system's). For readers that parse from a descriptor themselves.
+[[nodiscard]] int OpenRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string* error);
+
 // Whether a folder may be trusted for files shared by all users: owned by
 // root or this process's user and not writable by others. The reason in
 // *error when not.
