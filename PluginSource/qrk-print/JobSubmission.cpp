@@ -2,7 +2,10 @@
 #include "JobSubmission.h"
 
 #include <cups/cups.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "ExitStatus.h"
@@ -84,6 +87,13 @@ void RememberSettings(platform::PreferenceWriteBatch& batch) {
   for (const std::string& failure : failures) {
     std::cerr << "qrk-print: warning: the dialog's settings were not remembered: " << failure << "\n";
   }
+}
+
+int StartDesktopDialog(const Locations& where, char** argv) {
+  argv[0] = const_cast<char*>(where.desktopDialog.c_str());
+  execv(where.desktopDialog.c_str(), argv);
+  return Fail(kPrintSystemFailed, "cannot start the desktop dialog " + where.desktopDialog.string() + ": " +
+                                      std::strerror(errno) + " (is the desktop part of the driver installed?)");
 }
 
 std::string PrinterIDForFile(const std::filesystem::path& ppd) {

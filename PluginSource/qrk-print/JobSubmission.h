@@ -32,6 +32,10 @@ void RememberSettings(platform::PreferenceWriteBatch& batch);
 // characters a queue name may hold.
 std::string PrinterIDForFile(const std::filesystem::path& ppd);
 
+// Replaces this process by the desktop dialog with the same arguments;
+// answers only when it cannot be started (status 1, the reason shown).
+int StartDesktopDialog(const Locations& where, char** argv);
+
 // Writes "qrk-print: message" to standard error and answers the status.
 int Fail(int status, const std::string& message);
 

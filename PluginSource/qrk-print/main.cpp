@@ -1,8 +1,6 @@
 // qrk-print: prints a document with the driver's print dialog, driven by a
 // script of user actions instead of a person. See CommandLine.h for the
 // arguments and ActionScript.h for the actions.
-#include <sys/prctl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -12,24 +10,17 @@
 #include "ActionSource.h"
 #include "CommandLine.h"
 #include "ExitStatus.h"
-#include "GuiDialog.h"
 #include "Host/PrintDialogHost.h"
 #include "Host/QueuePPD.h"
 #include "JobSubmission.h"
 #include "Locations.h"
 #include "OutputFile.h"
+#include "ProcessSafety.h"
 #include "Toolkit/Application.h"
 
 namespace {
 
 using namespace qrkprint;
-
-// A core dump would hold the passwords the panels read and typed.
-void KeepSecretsOutOfCoreDumps() {
-  (void)prctl(PR_SET_DUMPABLE, 0);  // best effort: a kernel without it has no dumps to fear from us
-  const rlimit none{0, 0};
-  (void)setrlimit(RLIMIT_CORE, &none);
-}
 
 }  // namespace
 
@@ -45,7 +36,9 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return kPrinted;
   }
-  if (line->gui) return RunGuiDialog(*line, argc, argv);
+  // The desktop dialog is a program of its own, so that the scripted
+  // command (and a print server) loads no GUI library.
+  if (line->gui) return StartDesktopDialog(FindLocations(), argv);
   std::vector<Action> actions;
   if (line->actions) {
     auto script = ReadActionSource(*line->actions, &error);
