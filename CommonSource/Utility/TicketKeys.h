@@ -95,6 +95,14 @@ QRN_TICKET_KEY(WMARKvOffsetTicket);
 // Special pages (written by a print-dialog component outside this system)
 QRN_TICKET_KEY(QPIFCommandFileNameTicket);
 
+// The keys whose values are protected passwords (scrambled, then Base64):
+// what a job file, a log or another user must not be handed.
+inline constexpr const char* kProtectedPasswordTicketKeys[] = {
+    PrintTypePasswordTicketKey,         PrintTypeMBNPasswordTicketKey,         JBAUserPasswordTextEditTicket,
+    JBAStoragePasswordTextEditTicket,   JBAInputStoragePasswordTextEditTicket, JBAInputUserPasswordTextEditTicket,
+    JBAAdminUserPasswordTextEditTicket, JBAAdminStoragePasswordTextEditTicket,
+};
+
 // Options of the print system itself
 inline constexpr char NumberUpOptionKey[] = "number-up";
 inline constexpr char LayoutDirectionOptionKey[] = "com.apple.print.PrintSettings.PMLayoutDirection..n.";

@@ -23,7 +23,7 @@ CredentialStatus BadInput() {
 // Writes one change (a value, or nothing to remove the key) under the lock.
 CredentialStatus Change(const std::filesystem::path& file, std::string_view key, std::optional<std::string> text) {
   // A domain object of its own: a change that fails is not kept for later.
-  PreferencesDomain domain(file, kSharedFileMode, 0);
+  PreferencesDomain domain(file, kSharedFileMode, 0, true);
   domain.setValue(std::string(key), std::move(text));
   std::string error;
   if (!domain.synchronize(&error)) {
@@ -56,10 +56,11 @@ CredentialStatus LookupSharedCredential(std::string_view key, std::string* text,
   const auto file = SharedCredentialFile(applicationID, hostName);
   if (!file || key.empty() || !ValidText(key)) return BadInput();
   bool missing = false;
-  const auto bytes = ReadWholeFile(*file, &missing);
+  std::string why;
+  const auto bytes = ReadWholeFile(*file, &missing, &why, true);
   if (!bytes) {
     if (missing) return CredentialStatus::NotFound;
-    internal::SetCredentialLastError(file->string() + ": cannot be read");
+    internal::SetCredentialLastError(file->string() + ": cannot be read (" + why + ")");
     return CredentialStatus::Unavailable;
   }
   const auto values = ParsePropertyList(*bytes);

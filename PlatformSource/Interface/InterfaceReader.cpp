@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "Interface/InterfaceDocument.h"
+#include "System/RegularFile.h"
 #include "Toolkit/Box.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/DatePicker.h"
@@ -372,12 +373,14 @@ bool InterfaceReader::readTabOrder(pugi::xml_node ui) {
 
 std::unique_ptr<InterfaceDocument> InterfaceDocument::load(const std::filesystem::path& file, std::string* error) {
   pugi::xml_document xml;
-  std::error_code code;
-  if (!std::filesystem::is_regular_file(file, code)) {
-    if (error) *error = file.string() + ": no such interface file";
+  bool missing = false;
+  std::string why;
+  auto bytes = ReadRegularFile(file, {kMaxInterfaceFileBytes}, &why, &missing);
+  if (!bytes) {
+    if (error) *error = file.string() + (missing ? ": no such interface file" : ": cannot be read (" + why + ")");
     return nullptr;
   }
-  pugi::xml_parse_result parsed = xml.load_file(file.c_str());
+  pugi::xml_parse_result parsed = xml.load_buffer(bytes->data(), bytes->size());
   if (!parsed) {
     if (error) {
       *error =

@@ -8,7 +8,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
+#include <set>
 #include <vector>
+
+#include "System/RegularFile.h"
 
 namespace platform {
 namespace {
@@ -115,26 +119,24 @@ std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& f
   return std::nullopt;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, bool* missing) {
-  *missing = false;
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    *missing = errno == ENOENT;
-    return std::nullopt;
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, bool* missing, std::string* why,
+                                         bool shared) {
+  if (!shared) return ReadRegularFile(file, {kMaxPreferencesBytes}, why, missing);
+  std::string reason;
+  std::optional<std::string> bytes;
+  if (IsTrustedFolder(file.parent_path(), &reason)) {
+    bytes = ReadRegularFile(file, {kMaxPreferencesBytes, false, true}, &reason, missing);
+  } else {
+    *missing = false;
+    reason = file.parent_path().string() + ": " + reason;
   }
-  std::string bytes;
-  char buffer[8192];
-  for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
+  if (!bytes && !*missing) {
+    // Said once per file: every control of a dialog reads the same file.
+    static std::set<std::filesystem::path> told;
+    if (told.insert(file).second)
+      std::cerr << "qrk-driver: shared settings ignored: " << file.string() << ": " << reason << "\n";
   }
-  ::close(fd);
+  if (why) *why = reason;
   return bytes;
 }
 

@@ -43,8 +43,13 @@ void RemoveStaleTemporaries(const std::filesystem::path& file);
 // answers that name, or nothing when it could not be kept.
 [[nodiscard]] std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& file);
 
-// The whole contents of a file; nothing when it does not exist or cannot be
-// read (*missing tells which).
-[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, bool* missing);
+// The whole contents of a preference file; nothing when it does not exist
+// or cannot be read (*missing tells which, *why says why). A FIFO, device or
+// oversized file cannot be read (see System/RegularFile.h). A file shared by
+// all users (`shared`) is read only when neither it nor its folder could
+// have been written by another user, and never through a symbolic link;
+// otherwise it reads as unreadable and standard error says so once.
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, bool* missing,
+                                                       std::string* why = nullptr, bool shared = false);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "Preferences/PreferencesDomain.h"
 #include "PropertyList/PropertyList.h"
@@ -51,6 +52,16 @@ std::string HostPart() {
   return host.empty() ? "localhost" : host;
 }
 
+// The open write batch: the domains whose writes it holds back.
+struct Batch {
+  bool open = false;
+  std::set<PreferencesDomain*> domains;
+};
+Batch& CurrentBatch() {
+  static Batch batch;
+  return batch;
+}
+
 PreferencesDomain* Domain(std::string_view applicationID, std::string_view userName, std::string_view hostName) {
   static std::map<std::filesystem::path, std::unique_ptr<PreferencesDomain>> domains;
   auto file = PreferencesFile(applicationID, userName, hostName);
@@ -59,7 +70,7 @@ PreferencesDomain* Domain(std::string_view applicationID, std::string_view userN
   if (!domain) {
     bool anyUser = userName == kCFPreferencesAnyUser;
     domain = std::make_unique<PreferencesDomain>(*file, anyUser ? kAnyUserFileMode : kCurrentUserFileMode,
-                                                 anyUser ? 0 : kCurrentUserFolderMode);
+                                                 anyUser ? 0 : kCurrentUserFolderMode, anyUser);
   }
   return domain.get();
 }
@@ -132,9 +143,37 @@ bool CFPreferencesSynchronize(std::string_view applicationID, std::string_view u
     return false;
   }
   std::string error, notice;
+  if (CurrentBatch().open) {
+    const bool could = domain->writable(&error);
+    if (could) CurrentBatch().domains.insert(domain);
+    LastError() = could ? "" : error;
+    return could;
+  }
   bool ok = domain->synchronize(&error, &notice);
   LastError() = ok ? notice : error;
   return ok;
+}
+
+PreferenceWriteBatch::PreferenceWriteBatch() { CurrentBatch().open = true; }
+
+PreferenceWriteBatch::~PreferenceWriteBatch() {
+  for (PreferencesDomain* domain : CurrentBatch().domains) domain->discard();
+  CurrentBatch() = Batch{};
+}
+
+bool PreferenceWriteBatch::commit(std::vector<std::string>* failures) {
+  Batch& batch = CurrentBatch();
+  bool all = true;
+  for (PreferencesDomain* domain : batch.domains) {
+    std::string error, notice;
+    if (!domain->synchronize(&error, &notice)) {
+      all = false;
+      if (failures) failures->push_back(error);
+      domain->discard();
+    }
+  }
+  batch = Batch{};
+  return all;
 }
 
 std::string PreferencesLastError() { return LastError(); }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -44,6 +45,26 @@ inline constexpr std::string_view kCFPreferencesAnyHost = "kCFPreferencesAnyHost
 // Why the last synchronization of this process failed; after one that
 // succeeded, which damaged file it kept aside (empty when none).
 std::string PreferencesLastError();
+
+// Holds back the preference writes of this process while it lives: from the
+// moment the user presses Print until the job is printed, so that a job
+// that is not printed changes no preference, and each file is written once
+// per print instead of once per control. While a batch is open,
+// CFPreferencesSynchronize writes nothing: it answers whether the write
+// could be made (the folder's permissions) and remembers the domain. Commit
+// writes every remembered domain once; a batch that ends without Commit
+// forgets their changes. Batches do not nest.
+class PreferenceWriteBatch {
+ public:
+  PreferenceWriteBatch();
+  ~PreferenceWriteBatch();
+  PreferenceWriteBatch(const PreferenceWriteBatch&) = delete;
+  PreferenceWriteBatch& operator=(const PreferenceWriteBatch&) = delete;
+
+  // Writes each changed domain once. False when a file could not be written;
+  // *failures then holds one line per file, naming it and the cause.
+  [[nodiscard]] bool commit(std::vector<std::string>* failures);
+};
 
 // The file of a domain; nothing for a domain that is not ours (an unknown
 // user domain, an application identifier unfit for a file name).

@@ -2,6 +2,7 @@
 #include "Preferences/PreferencesDomain.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -49,10 +50,9 @@ std::size_t DropUnwritable(PlistValue& value) {
 PreferencesDomain::Contents PreferencesDomain::readFile() const {
   Contents contents;
   bool missing = false;
-  auto bytes = ReadWholeFile(file_, &missing);
+  auto bytes = ReadWholeFile(file_, &missing, &contents.why, shared_);
   if (!bytes) {
     contents.state = missing ? Contents::State::Missing : Contents::State::Unreadable;
-    if (!missing) contents.why = std::strerror(errno);
     return contents;
   }
   std::string reason;
@@ -78,6 +78,19 @@ std::optional<std::string> PreferencesDomain::copyValue(std::string_view key) co
   return *found->second.asString();
 }
 
+bool PreferencesDomain::writable(std::string* error) const {
+  const std::filesystem::path folder = file_.parent_path();
+  std::error_code code;
+  if (!std::filesystem::is_directory(folder, code)) {
+    if (folderMode_ != 0) return true;  // made on first write
+    if (error) *error = folder.string() + ": preferences folder does not exist";
+    return false;
+  }
+  if (::access(folder.c_str(), W_OK) == 0) return true;
+  if (error) *error = folder.string() + ": " + std::strerror(errno);
+  return false;
+}
+
 bool PreferencesDomain::synchronize(std::string* error, std::string* notice) {
   if (pending_.empty()) return true;
   std::filesystem::path folder = file_.parent_path();
@@ -88,8 +101,9 @@ bool PreferencesDomain::synchronize(std::string* error, std::string* notice) {
       return false;
     }
     std::filesystem::create_directories(folder, code);
-    if (code || ::chmod(folder.c_str(), folderMode_) != 0) {
-      if (error) *error = folder.string() + ": cannot create preferences folder";
+    if (!code && ::chmod(folder.c_str(), folderMode_) != 0) code.assign(errno, std::generic_category());
+    if (code) {
+      if (error) *error = folder.string() + ": cannot create preferences folder: " + code.message();
       return false;
     }
   }

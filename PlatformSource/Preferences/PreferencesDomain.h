@@ -18,8 +18,10 @@ class PreferencesDomain {
  public:
   // folderMode: the mode of a folder created on first write; 0 means the
   // folder must already exist (the installation creates it).
-  PreferencesDomain(std::filesystem::path file, mode_t fileMode, mode_t folderMode)
-      : file_(std::move(file)), fileMode_(fileMode), folderMode_(folderMode) {}
+  // shared: a file of all users, read only when no other user could have
+  // written it (see ReadWholeFile).
+  PreferencesDomain(std::filesystem::path file, mode_t fileMode, mode_t folderMode, bool shared = false)
+      : file_(std::move(file)), fileMode_(fileMode), folderMode_(folderMode), shared_(shared) {}
 
   // A changed value of this process first, else the file's current value.
   // Values that are not strings read as absent.
@@ -37,6 +39,14 @@ class PreferencesDomain {
   // nothing is written. Changes stay pending when writing fails.
   [[nodiscard]] bool synchronize(std::string* error, std::string* notice = nullptr);
 
+  // Whether a synchronization could write the file now, judged by the
+  // folder's permissions, without writing anything: a deferred write is
+  // refused early where a real one would be (*error says why).
+  [[nodiscard]] bool writable(std::string* error) const;
+
+  // Forgets this process's unsynchronized changes.
+  void discard() { pending_.clear(); }
+
   const std::filesystem::path& file() const { return file_; }
 
  private:
@@ -52,6 +62,7 @@ class PreferencesDomain {
   std::filesystem::path file_;
   mode_t fileMode_;
   mode_t folderMode_;
+  bool shared_;
   std::map<std::string, std::optional<std::string>, std::less<>> pending_;
 };
 

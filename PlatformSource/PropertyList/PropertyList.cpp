@@ -4,10 +4,9 @@
 #include <plist/plist.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "PropertyList/PropertyListLimits.h"
+#include "System/RegularFile.h"
 
 namespace platform {
 namespace {
@@ -236,15 +235,13 @@ std::optional<PlistValue> ParsePropertyList(const std::string& bytes, std::strin
 }
 
 std::optional<PlistValue> ReadPropertyListFile(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    SetError(error, file.string() + ": cannot be read");
+  std::string reason;
+  auto bytes = ReadRegularFile(file, {kMaxPropertyListBytes}, &reason);
+  if (!bytes) {
+    SetError(error, file.string() + ": cannot be read (" + reason + ")");
     return std::nullopt;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  std::string reason;
-  auto value = ParsePropertyList(bytes.str(), &reason);
+  auto value = ParsePropertyList(*bytes, &reason);
   if (!value) SetError(error, file.string() + ": " + reason);
   return value;
 }

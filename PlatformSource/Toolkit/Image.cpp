@@ -1,8 +1,9 @@
 // Reading image files.
 #include "Toolkit/Image.h"
 
-#include <fstream>
 #include <iterator>
+
+#include "System/RegularFile.h"
 
 namespace platform {
 namespace {
@@ -17,11 +18,11 @@ int BigEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
 }  // namespace
 
 std::shared_ptr<const Image> Image::initWithContentsOfFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
+  auto bytes = ReadRegularFile(file, {kMaxImageBytes});
+  if (!bytes) return nullptr;
   auto image = std::make_shared<Image>();
   image->path_ = file;
-  image->bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  image->bytes_.assign(bytes->begin(), bytes->end());
   if (image->bytes_.empty()) return nullptr;
   // PNG: signature, then the IHDR chunk whose data starts with width, height.
   const auto& b = image->bytes_;

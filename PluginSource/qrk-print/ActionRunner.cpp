@@ -109,14 +109,17 @@ bool ActionRunner::performInDialog(const Action& action) {
   switch (action.kind) {
     case ActionKind::Panel: {
       auto index = host_.panelNamed(action.text);
-      if (!index) return fail(action, "no panel is named \"" + action.text + "\"");
+      if (!index) return fail(action, "no panel is named " + Quoted(action.text));
       if (!host_.switchToPanel(*index)) return fail(action, "the shown panel refused to be hidden");
       return true;
     }
     case ActionKind::PPD:
       return pickPPDChoice(action);
     case ActionKind::Help:
-      if (host_.help()) helpNotes_.push_back("the panel leaves help to the dialog: see qrk-print --help");
+      if (host_.help())
+        helpNotes_.push_back(
+            "the panel leaves help to the dialog: see the README of the driver, section \"Printing with the driver: "
+            "qrk-print\"");
       return true;
     case ActionKind::Answer:
       return fail(action, "no alert is showing");
@@ -223,12 +226,12 @@ bool ActionRunner::pickPPDChoice(const Action& action) {
   auto panel = host_.panelShowingPPDKey(keyword);
   if (!panel) {
     return host_.markPPDChoice(platform::PrintDialogHost::kHost, keyword, action.choice) ||
-           fail(action, "the printer has no option \"" + keyword + "\" with a choice \"" + action.choice + "\"");
+           fail(action, "the printer has no option " + Quoted(keyword) + " with a choice " + Quoted(action.choice));
   }
   if (!host_.switchToPanel(*panel)) return fail(action, "the shown panel refused to be hidden");
   platform::View* root = host_.dialogWindow().contentView();
   View* control = root->viewWithIdentifier(keyword);
-  if (!control) return fail(action, "the panel claims \"" + keyword + "\" but shows no control for it");
+  if (!control) return fail(action, "the panel claims " + Quoted(keyword) + " but shows no control for it");
   if (control->isHiddenOrHasHiddenAncestor()) {
     std::vector<View*> switchers;
     CollectIdentified(*root, platform::kPageSwitcherIdentifier, switchers);
@@ -240,24 +243,24 @@ bool ActionRunner::pickPPDChoice(const Action& action) {
         if (pages->itemAtIndex(i)->isEnabled()) (void)pages->performSelectItem(i);
       }
     }
-    if (control->isHiddenOrHasHiddenAncestor()) return fail(action, "no page of the panel shows \"" + keyword + "\"");
+    if (control->isHiddenOrHasHiddenAncestor()) return fail(action, "no page of the panel shows " + Quoted(keyword));
   }
   if (auto* popUp = dynamic_cast<PopUpButton*>(control)) {
     for (int i = 0; i < popUp->numberOfItems(); ++i) {
       if (popUp->itemAtIndex(i)->representedObject() == action.choice) {
-        return popUp->performSelectItem(i) || fail(action, "the choice \"" + action.choice + "\" is not available");
+        return popUp->performSelectItem(i) || fail(action, "the choice " + Quoted(action.choice) + " is not available");
       }
     }
-    return fail(action, "\"" + keyword + "\" has no choice \"" + action.choice + "\"");
+    return fail(action, Quoted(keyword) + " has no choice " + Quoted(action.choice));
   }
   if (auto* box = dynamic_cast<Button*>(control); box && box->buttonType() == platform::ButtonType::Switch) {
     if (action.choice != "True" && action.choice != "False") {
-      return fail(action, "\"" + keyword + "\" is a check box: its choices are True and False");
+      return fail(action, Quoted(keyword) + " is a check box: its choices are True and False");
     }
     const int wanted = action.choice == "True" ? 1 : 0;
     return box->state() == wanted || box->performClick() || fail(action, "the check box refused the click");
   }
-  return fail(action, "\"" + keyword + "\" is shown by " + KindName(control) + ", not a pop-up or check box");
+  return fail(action, Quoted(keyword) + " is shown by " + KindName(control) + ", not a pop-up or check box");
 }
 
 std::string AlertText(const std::string& message, const std::string& informative) {

@@ -106,7 +106,7 @@ bool ReadAction(const std::vector<Field>& fields, Action& action, std::string* r
   const std::string& word = fields[0].text;
   auto kind = fields[0].quoted ? kKinds.end() : kKinds.find(word);
   if (kind == kKinds.end()) {
-    *reason = "unknown action \"" + word + "\"";
+    *reason = "unknown action " + Quoted(word);
     return false;
   }
   action.kind = kind->second;
@@ -122,7 +122,7 @@ bool ReadAction(const std::vector<Field>& fields, Action& action, std::string* r
       action.tag = *value;
       return true;
     }
-    *reason = "\"" + fields[1].text + "\" is not a tag (a positive number)";
+    *reason = Quoted(fields[1].text) + " is not a tag (a positive number)";
     return false;
   };
   switch (action.kind) {
@@ -139,7 +139,7 @@ bool ReadAction(const std::vector<Field>& fields, Action& action, std::string* r
       } else if (auto index = Number(fields[2]); index && *index >= 0) {
         action.index = index;
       } else {
-        *reason = "\"" + fields[2].text + "\" is neither an item number nor a quoted title";
+        *reason = Quoted(fields[2].text) + " is neither an item number nor a quoted title";
         return false;
       }
       return true;
@@ -165,7 +165,7 @@ bool ReadAction(const std::vector<Field>& fields, Action& action, std::string* r
       if (!expect(3, "date TAG YYYY-MM-DD HH:MM") || !tag()) return false;
       auto date = LocalDate(fields[2].text, fields[3].text);
       if (!date) {
-        *reason = "\"" + fields[2].text + " " + fields[3].text + "\" is not a date and time (YYYY-MM-DD HH:MM)";
+        *reason = Quoted(fields[2].text + " " + fields[3].text) + " is not a date and time (YYYY-MM-DD HH:MM)";
         return false;
       }
       action.date = *date;
@@ -183,7 +183,7 @@ bool ReadAction(const std::vector<Field>& fields, Action& action, std::string* r
       } else if (auto index = Number(fields[1]); index && *index >= 0) {
         action.index = index;
       } else {
-        *reason = "\"" + fields[1].text + "\" is neither a button number nor a quoted title";
+        *reason = Quoted(fields[1].text) + " is neither a button number nor a quoted title";
         return false;
       }
       return true;
@@ -201,6 +201,8 @@ bool ReadAction(const std::vector<Field>& fields, Action& action, std::string* r
 
 std::optional<std::vector<Action>> ParseActions(std::string_view script, std::string* error) {
   std::vector<Action> actions;
+  // An editor's UTF-8 byte-order mark is not part of the first action.
+  if (script.substr(0, 3) == "\xEF\xBB\xBF") script.remove_prefix(3);
   int number = 0;
   while (!script.empty()) {
     const std::size_t end = script.find('\n');
@@ -212,6 +214,10 @@ std::optional<std::vector<Action>> ParseActions(std::string_view script, std::st
     if (fields && fields->empty()) continue;
     Action action;
     action.line = number;
+    if (fields && !actions.empty() && actions.back().kind == ActionKind::Cancel) {
+      reason = "nothing can follow cancel: the dialog is closed";
+      fields.reset();
+    }
     if (!fields || !ReadAction(*fields, action, &reason)) {
       if (error) *error = "line " + std::to_string(number) + ": " + reason;
       return std::nullopt;
@@ -219,6 +225,29 @@ std::optional<std::vector<Action>> ParseActions(std::string_view script, std::st
     actions.push_back(std::move(action));
   }
   return actions;
+}
+
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShown = 80;
+  std::string shown = "\"";
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    // UTF-8 continuation bytes belong to the character before them.
+    if ((byte & 0xC0) != 0x80 && characters++ == kShown) {
+      shown += "...";
+      break;
+    }
+    if (byte == '\n') {
+      shown += "\\n";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+    } else {
+      shown += static_cast<char>(byte);
+    }
+  }
+  return shown + "\"";
 }
 
 std::string Describe(const Action& action) {

@@ -42,6 +42,11 @@ struct Action {
 // the first line that is not a well-formed action.
 std::optional<std::vector<Action>> ParseActions(std::string_view script, std::string* error);
 
+// A text of the script as messages quote it: in double quotes, control
+// bytes escaped (\n, \xNN) and at most 80 characters, so that a hostile or
+// mistaken script cannot flood or garble the terminal.
+std::string Quoted(std::string_view text);
+
 // How an action reads in messages: the action's first word and arguments.
 std::string Describe(const Action& action);
 

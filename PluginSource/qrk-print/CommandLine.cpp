@@ -2,10 +2,24 @@
 #include "CommandLine.h"
 
 #include <cups/cups.h>
+#include <strings.h>
 
 #include <charconv>
+#include <set>
 
 namespace qrkprint {
+namespace {
+
+// The pages a sheet the print system lays out; it refuses any other count.
+bool NumberUpIsSupported(const std::vector<std::pair<std::string, std::string>>& options) {
+  static const std::set<std::string> kSupported = {"1", "2", "4", "6", "9", "16"};
+  for (const auto& [name, value] : options) {
+    if (strcasecmp(name.c_str(), "number-up") == 0 && !kSupported.count(value)) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 const char kUsage[] =
     "usage: qrk-print [-d PRINTER | --ppd FILE] [-a ACTIONS] [--summary]\n"
@@ -63,6 +77,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         cupsFreeOptions(count, options);
         if (count == 0) {
           *error = "-o \"" + *v + "\" holds no option";
+          return std::nullopt;
+        }
+        if (!NumberUpIsSupported(line.options)) {
+          *error = "number-up takes 1, 2, 4, 6, 9 or 16 pages a sheet, as the print system does";
           return std::nullopt;
         }
       }

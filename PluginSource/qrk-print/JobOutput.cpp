@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "OutputFile.h"
 #include "Process.h"
 
 namespace qrkprint {
@@ -103,13 +104,8 @@ int WriteJobLocally(const Job& job, const fs::path& ppd, const Locations& where,
   fs::path document = job.document.value_or(work.path() / "stdin");
   if (!job.document && !SaveStandardInput(document, error)) return 1;
 
-  std::string partial = output.string() + ".XXXXXX";
-  const int out = mkstemp(partial.data());
-  if (out < 0) {
-    *error = "cannot write " + output.string() + ": " + std::strerror(errno);
-    return 1;
-  }
-  fchmod(out, 0644);
+  auto out = OutputFile::Open(output, job.holdsSecret, error);
+  if (!out) return 1;
   std::vector<std::string> argv;
   if (IsPostScript(document)) {
     argv = {where.jobFilter.string(),   "1",         job.user,         job.title,
@@ -137,7 +133,7 @@ int WriteJobLocally(const Job& job, const fs::path& ppd, const Locations& where,
     // lines; the user is shown its errors only.
     const fs::path log = work.path() / "log";
     const int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    status = RunProgram(argv, -1, out, logFd, error);
+    status = RunProgram(argv, -1, out->descriptor(), logFd, error);
     if (logFd >= 0) close(logFd);
     const std::string errors = ErrorLines(log);
     std::cerr << errors;
@@ -145,14 +141,8 @@ int WriteJobLocally(const Job& job, const fs::path& ppd, const Locations& where,
       *error = fs::path(argv[0]).filename().string() + " failed with status " + std::to_string(status);
     }
   }
-  const bool written = status == 0 && fsync(out) == 0;
-  close(out);
-  if (!written || std::rename(partial.c_str(), output.c_str()) != 0) {
-    if (status == 0) *error = "cannot write " + output.string() + ": " + std::strerror(errno);
-    unlink(partial.c_str());
-    return 1;
-  }
-  return 0;
+  if (status != 0) return 1;  // the partial file goes with `out`
+  return out->Commit(error) ? 0 : 1;
 }
 
 int SendJobToQueue(const Job& job, const std::string& queue, std::string* error) {

@@ -15,7 +15,8 @@ struct Job {
   std::string title;
   std::string user;
   int copies = 1;
-  std::string options;  // the option string, as lp -o takes it
+  std::string options;       // the option string, as lp -o takes it
+  bool holdsSecret = false;  // a protected password is among the options
 };
 
 // Writes the printer's data for the job to `output`, as the print system
@@ -23,7 +24,8 @@ struct Job {
 // (job id, user, title, copies, options, file); any other document first
 // through the conversions CUPS applies for the PPD, run by cupsfilter with a
 // private configuration whose filter folder holds the system's filters and
-// ours. The file appears whole or not at all. Answers 0, or 1 with *error
+// ours. A regular file appears whole or not at all, a device or FIFO is
+// written through (see OutputFile.h). Answers 0, or 1 with *error
 // when the filter or a conversion failed.
 int WriteJobLocally(const Job& job, const std::filesystem::path& ppd, const Locations& where,
                     const std::filesystem::path& output, std::string* error);

@@ -1,6 +1,11 @@
 // Summaries, options and the job.
 #include "JobSubmission.h"
 
+#include <cups/cups.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "ExitStatus.h"
@@ -8,8 +13,25 @@
 #include "JobOutput.h"
 #include "Summary.h"
 #include "System/SystemInfo.h"
+#include "TicketKeys.h"
 
 namespace qrkprint {
+namespace {
+
+// Whether the option string carries a protected password.
+bool HoldsProtectedPassword(const std::string& options) {
+  cups_option_t* parsed = nullptr;
+  const int count = cupsParseOptions(options.c_str(), 0, &parsed);
+  bool found = false;
+  for (const char* key : kProtectedPasswordTicketKeys) {
+    const char* value = cupsGetOption(key, count, parsed);
+    found = found || (value && *value);
+  }
+  cupsFreeOptions(count, parsed);
+  return found;
+}
+
+}  // namespace
 
 int Fail(int status, const std::string& message) {
   std::cerr << "qrk-print: " << message << "\n";
@@ -45,6 +67,7 @@ int SubmitJob(const CommandLine& line, platform::PrintDialogHost& host,
   job.user = line.user.value_or(platform::LoginName());
   job.copies = line.copies;
   job.options = *options;
+  job.holdsSecret = HoldsProtectedPassword(job.options);
   if (line.output) {
     if (WriteJobLocally(job, host.ppdPath(), where, *line.output, &error) != 0) {
       return fail(kPrintSystemFailed, error);
@@ -56,6 +79,21 @@ int SubmitJob(const CommandLine& line, platform::PrintDialogHost& host,
   if (id <= 0) return fail(kPrintSystemFailed, error);
   std::cout << "request id is " << queue << "-" << id << " (1 file(s))" << std::endl;
   return kPrinted;
+}
+
+void RememberSettings(platform::PreferenceWriteBatch& batch) {
+  std::vector<std::string> failures;
+  if (batch.commit(&failures)) return;
+  for (const std::string& failure : failures) {
+    std::cerr << "qrk-print: warning: the dialog's settings were not remembered: " << failure << "\n";
+  }
+}
+
+int StartDesktopDialog(const Locations& where, char** argv) {
+  argv[0] = const_cast<char*>(where.desktopDialog.c_str());
+  execv(where.desktopDialog.c_str(), argv);
+  return Fail(kPrintSystemFailed, "cannot start the desktop dialog " + where.desktopDialog.string() + ": " +
+                                      std::strerror(errno) + " (is the desktop part of the driver installed?)");
 }
 
 std::string PrinterIDForFile(const std::filesystem::path& ppd) {

@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "Host/PrintDialogHost.h"
 #include "Locations.h"
+#include "Preferences/Preferences.h"
 #include "StepTimes.h"
 
 namespace qrkprint {
@@ -22,9 +23,18 @@ int SubmitJob(const CommandLine& line, platform::PrintDialogHost& host,
               const platform::PrintDialogHost::Outcome& outcome, const std::string& queue, const Locations& where,
               StepTimes& times, std::string* failure = nullptr);
 
+// Writes the preferences the panels changed while printing, now that the
+// job is printed; a file that cannot be written is a warning on standard
+// error naming it and the cause, never a reason to fail the printed job.
+void RememberSettings(platform::PreferenceWriteBatch& batch);
+
 // A printer identifier for a PPD file without a queue: its name, in the
 // characters a queue name may hold.
 std::string PrinterIDForFile(const std::filesystem::path& ppd);
+
+// Replaces this process by the desktop dialog with the same arguments;
+// answers only when it cannot be started (status 1, the reason shown).
+int StartDesktopDialog(const Locations& where, char** argv);
 
 // Writes "qrk-print: message" to standard error and answers the status.
 int Fail(int status, const std::string& message);

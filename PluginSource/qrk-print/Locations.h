@@ -12,6 +12,7 @@ struct Locations {
   std::filesystem::path plugIns;        // folder of the *.plugin bundles
   std::filesystem::path jobFilter;      // the jobfilter program
   std::filesystem::path systemFilters;  // the print system's own filters
+  std::filesystem::path desktopDialog;  // qrk-print-gui, the --gui dialog
 };
 
 Locations FindLocations();

@@ -200,6 +200,8 @@ void PrintDialogWindow::print() {
   line_.copies = copies_->value();
   const std::size_t shown = host_->shownPanel();
   outcome_.errors.clear();
+  // What the panels remember is written only once the job is printed.
+  platform::PreferenceWriteBatch rememberWhenPrinted;
   host_->pressPrint(outcome_);
   choosePanel(static_cast<int>(shown));
   if (!outcome_.saved || !outcome_.printed) {
@@ -226,6 +228,7 @@ void PrintDialogWindow::print() {
   StepTimes times(line_.timings);
   std::string failure;
   status_ = SubmitJob(line_, *host_, done, queue, where_, times, &failure);
+  if (status_ == kPrinted) RememberSettings(rememberWhenPrinted);
   if (status_ != kPrinted) showProblem(tr("The job was not printed"), failure);
   accept();
 }

@@ -3,43 +3,31 @@
 // arguments and ActionScript.h for the actions.
 #include <unistd.h>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "ActionRunner.h"
 #include "ActionScript.h"
+#include "ActionSource.h"
 #include "CommandLine.h"
 #include "ExitStatus.h"
-#include "GuiDialog.h"
 #include "Host/PrintDialogHost.h"
 #include "Host/QueuePPD.h"
 #include "JobSubmission.h"
 #include "Locations.h"
+#include "OutputFile.h"
+#include "ProcessSafety.h"
 #include "Toolkit/Application.h"
 
 namespace {
 
 using namespace qrkprint;
 
-std::optional<std::string> ReadActions(const std::string& source, std::string* error) {
-  std::stringstream text;
-  if (source == "-") {
-    text << std::cin.rdbuf();
-  } else {
-    std::ifstream file(source, std::ios::binary);
-    if (!file) {
-      *error = "cannot read the actions file " + source;
-      return std::nullopt;
-    }
-    text << file.rdbuf();
-  }
-  return text.str();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepSecretsOutOfCoreDumps();
+  RemovePartialOutputOnSignals();
+
   // Check the arguments and the action script before anything is shown.
   std::string error;
   auto line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &error);
@@ -48,10 +36,12 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return kPrinted;
   }
-  if (line->gui) return RunGuiDialog(*line, argc, argv);
+  // The desktop dialog is a program of its own, so that the scripted
+  // command (and a print server) loads no GUI library.
+  if (line->gui) return StartDesktopDialog(FindLocations(), argv);
   std::vector<Action> actions;
   if (line->actions) {
-    auto script = ReadActions(*line->actions, &error);
+    auto script = ReadActionSource(*line->actions, &error);
     auto parsed = script ? ParseActions(*script, &error) : std::nullopt;
     if (!parsed) return Fail(kBadInput, (line->actions == "-" ? "actions: " : *line->actions + ": ") + error);
     actions = std::move(*parsed);
@@ -87,6 +77,8 @@ int main(int argc, char** argv) {
   const ActionRunner::Ending ending = runner.runDialogActions();
   times.lap("running the actions");
   const std::size_t alertsBefore = platform::Application::shared().alerts().size();
+  // What the panels remember is written only once the job is printed.
+  platform::PreferenceWriteBatch rememberWhenPrinted;
   if (ending == ActionRunner::Ending::Print) {
     runner.beginPrinting();
     host.pressPrint(outcome);
@@ -112,5 +104,7 @@ int main(int argc, char** argv) {
     return Fail(kPanelStopped, reason);
   }
 
-  return SubmitJob(*line, host, outcome, line->printer.value_or(""), where, times);
+  const int status = SubmitJob(*line, host, outcome, line->printer.value_or(""), where, times);
+  if (status == kPrinted) RememberSettings(rememberWhenPrinted);
+  return status;
 }

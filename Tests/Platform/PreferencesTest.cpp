@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "Preferences/Preferences.h"
@@ -299,6 +301,104 @@ TEST(PreferencesTest, AnyUserFileCannotBeWrittenByAUserOutsideTheAdministrators)
   EXPECT_NE(result.output.find("cannot open lock file"), std::string::npos) << result.output;
   EXPECT_EQ(qrk::test::ReadFile(File(kCFPreferencesAnyUser)), before);
   EXPECT_EQ(Copy("shared", kCFPreferencesAnyUser), "by admin");
+}
+
+TEST(PreferencesTest, ABatchWritesEachFileOnceOnCommitAndNothingWithoutIt) {
+  PrivatePreferenceFolders folders;
+  ASSERT_TRUE(Set("kept", "before"));
+  ASSERT_TRUE(Sync());
+  const std::string before = qrk::test::ReadFile(File());
+
+  {
+    // A print that is not printed: nothing reaches the file.
+    PreferenceWriteBatch batch;
+    ASSERT_TRUE(Set("kept", "changed"));
+    EXPECT_TRUE(Sync()) << "a write the folder allows is promised";
+    EXPECT_EQ(qrk::test::ReadFile(File()), before);
+  }
+  EXPECT_EQ(Copy("kept"), "before") << "the changes of an uncommitted batch are forgotten";
+
+  // A printed job: many synchronizations, one write at the end.
+  PreferenceWriteBatch batch;
+  struct stat first {};
+  ASSERT_EQ(::stat(File().c_str(), &first), 0);
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_TRUE(Set("key" + std::to_string(i), std::to_string(i)));
+    ASSERT_TRUE(Sync());
+  }
+  ASSERT_TRUE(Set("shared", "1", kCFPreferencesAnyUser));
+  ASSERT_TRUE(Sync(kCFPreferencesAnyUser));
+  EXPECT_EQ(qrk::test::ReadFile(File()), before);
+  std::vector<std::string> failures;
+  ASSERT_TRUE(batch.commit(&failures));
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(ReadBack(File()).at("key29"), PlistValue("29"));
+  EXPECT_EQ(ReadBack(File(kCFPreferencesAnyUser)).at("shared"), PlistValue("1"));
+  struct stat second {};
+  ASSERT_EQ(::stat(File().c_str(), &second), 0);
+  EXPECT_NE(first.st_ino, second.st_ino) << "replaced atomically";
+}
+
+TEST(PreferencesTest, ABatchRefusesEarlyWhatCannotBeWrittenAndCommitNamesTheCause) {
+  PrivatePreferenceFolders folders;
+  std::filesystem::remove_all(folders.anyUserFolder());
+  PreferenceWriteBatch batch;
+  ASSERT_TRUE(Set("shared", "1", kCFPreferencesAnyUser));
+  EXPECT_FALSE(Sync(kCFPreferencesAnyUser));
+  EXPECT_NE(PreferencesLastError().find("preferences folder does not exist"), std::string::npos)
+      << PreferencesLastError();
+
+  // A folder that goes away between the print and the write: the commit
+  // reports the file and the system's reason.
+  ASSERT_TRUE(Set("mine", "1"));
+  ASSERT_TRUE(Sync());
+  std::filesystem::remove_all(File().parent_path());
+  std::filesystem::create_directories(File().parent_path().parent_path());
+  std::ofstream(File().parent_path()) << "a file where the folder was";
+  std::vector<std::string> failures;
+  EXPECT_FALSE(batch.commit(&failures));
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find(File().parent_path().string()), std::string::npos) << failures[0];
+}
+
+TEST(PreferencesTest, SharedSettingsAnotherUserCouldHaveWrittenAreIgnored) {
+  PrivatePreferenceFolders folders;
+  const std::filesystem::path shared = File(kCFPreferencesAnyUser);
+  const std::string planted = *PropertyListToXml(PlistValue(PlistDictionary{{"userID", PlistValue("planted")}}));
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    bool needsRoot;
+  } cases[] = {
+      {"a folder every user may write", [&] { ::chmod(folders.anyUserFolder().c_str(), 0777); }, false},
+      {"a file every user may write", [&] { ::chmod(shared.c_str(), 0666); }, false},
+      {"a symbolic link to a file of root's",
+       [&] {
+         const auto target = folders.anyUserFolder().parent_path() / ("root-only-" + std::to_string(::getpid()));
+         qrk::test::WriteFile(target, planted);
+         std::filesystem::remove(shared);
+         std::filesystem::create_symlink(target, shared);
+       },
+       false},
+      {"a file of another user", [&] { (void)::chown(shared.c_str(), 65534, 65534); }, true},
+  };
+  for (const Case& c : cases) {
+    if (c.needsRoot && ::geteuid() != 0) continue;
+    ::chmod(folders.anyUserFolder().c_str(), 0755);
+    std::filesystem::remove(shared);
+    qrk::test::WriteFile(shared, planted);
+    ::chmod(shared.c_str(), 0644);
+    EXPECT_EQ(Copy("userID", kCFPreferencesAnyUser), "planted") << "trusted as installed";
+    c.make();
+    EXPECT_EQ(Copy("userID", kCFPreferencesAnyUser), std::nullopt) << c.what;
+    // Saving over it is refused rather than copying what it holds.
+    ASSERT_TRUE(Set("account", "7", kCFPreferencesAnyUser));
+    EXPECT_FALSE(Sync(kCFPreferencesAnyUser)) << c.what;
+    EXPECT_NE(PreferencesLastError().find("not overwritten"), std::string::npos) << PreferencesLastError();
+    ASSERT_TRUE(CFPreferencesSetValue("account", std::nullopt, kCFPreferencesAnyApplication, kCFPreferencesAnyUser,
+                                      kCFPreferencesCurrentHost));
+    std::filesystem::remove(folders.anyUserFolder().parent_path() / ("root-only-" + std::to_string(::getpid())));
+  }
 }
 
 }  // namespace

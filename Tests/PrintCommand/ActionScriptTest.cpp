@@ -2,7 +2,10 @@
 // with the reason and line they are reported with.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "ActionScript.h"
+#include "ActionSource.h"
 #include "PlatformMatchers.h"
 
 namespace qrkprint {
@@ -85,13 +88,68 @@ TEST(ActionScriptTest, BadLinesNameTheLineAndTheReason) {
       {"answer", "expected: answer"},
       {"print now", "expected: print"},
       {"panel", "expected: panel NAME"},
+      {"cancel\nclick 4", "nothing can follow cancel"},
   };
   for (const Case& c : cases) {
     std::string error;
     const std::string script = std::string("click 1\n# fine so far\n") + c.line + "\nclick 2\n";
     EXPECT_FALSE(ParseActions(script, &error)) << c.line;
-    EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << c.line << " -> " << error;
+    const std::string where = std::string(c.line).find('\n') == std::string::npos ? "line 3: " : "line 4: ";
+    EXPECT_EQ(error.rfind(where, 0), 0u) << c.line << " -> " << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.line << " -> " << error;
+  }
+}
+
+TEST(ActionScriptTest, AnEditorsByteOrderMarkIsNotPartOfTheFirstAction) {
+  std::string error;
+  auto actions = ParseActions("\xEF\xBB\xBFpanel \"Features\"\nprint\n", &error);
+  ASSERT_TRUE(actions) << error;
+  EXPECT_EQ((*actions)[0].kind, ActionKind::Panel);
+  EXPECT_EQ((*actions)[0].text, "Features");
+}
+
+TEST(ActionScriptTest, MessagesQuoteScriptTextShortAndWithControlBytesEscaped) {
+  EXPECT_EQ(Quoted("Features"), "\"Features\"");
+  EXPECT_EQ(Quoted(std::string("a\0b\x1b\n", 5)), "\"a\\x00b\\x1b\\n\"");
+  EXPECT_EQ(Quoted(std::string(100, 'x')), "\"" + std::string(80, 'x') + "...\"");
+  EXPECT_EQ(Quoted(std::string(80, 'x')), "\"" + std::string(80, 'x') + "\"");
+  // Eighty characters, not bytes: a UTF-8 letter is not cut in two.
+  std::string umlauts;
+  for (int i = 0; i < 81; ++i) umlauts += "\xC3\xA4";
+  EXPECT_EQ(Quoted(umlauts), "\"" + umlauts.substr(0, 160) + "...\"");
+
+  std::string error;
+  EXPECT_FALSE(ParseActions(std::string("press\0", 6) + std::string(1 << 20, 'x'), &error));
+  EXPECT_LT(error.size(), 200u);
+  EXPECT_NE(error.find("\\x00"), std::string::npos) << error;
+}
+
+TEST(ActionSourceTest, EndlessOrHugeScriptsAreRefusedNamingTheLine) {
+  struct Case {
+    std::string script;
+    const char* error;  // empty: read whole
+  } cases[] = {
+      {"click 1\n" + std::string(kMaxActionLineBytes, 'x') + "\nprint\n", ""},
+      {"click 1\n" + std::string(kMaxActionLineBytes + 1, 'x'), "line 2: longer than 65536 bytes"},
+      {std::string(kMaxActionLineBytes * 3, '\0'), "line 1: longer than"},
+      {[] {
+         std::string many;
+         while (many.size() <= kMaxActionScriptBytes) many += "click 1\n";
+         return many;
+       }(),
+       "larger than 4194304 bytes"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.script);
+    std::string error;
+    auto text = ReadActionScript(in, &error);
+    if (*c.error == '\0') {
+      ASSERT_TRUE(text) << error;
+      EXPECT_EQ(*text, c.script);
+    } else {
+      EXPECT_FALSE(text);
+      EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
   }
 }
 

@@ -2,13 +2,20 @@
 // bundles: actions reach the panels and their windows, the job's options and
 // the printer's data come out, and bad scripts print and write nothing.
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "TestSupport.h"
 
@@ -180,6 +187,131 @@ TEST_F(PrintCommandTest, PrintSystemFailuresAndBadArguments) {
     EXPECT_EQ(run.status, 2) << arguments.back() << run.err;
     EXPECT_EQ(run.out, "");
   }
+}
+
+mode_t ModeOf(const fs::path& file) {
+  struct stat info {};
+  return lstat(file.c_str(), &info) == 0 ? info.st_mode : 0;
+}
+
+TEST_F(PrintCommandTest, OutputWritesThroughDevicesAndFifosAndReplacesOnlyOwnRegularFiles) {
+  const std::vector<std::string> job = {"--ppd", kHostPPD.string(), EXAMPLE_JOB};
+  auto print = [&](const fs::path& output, std::vector<std::string> extra = {}) {
+    extra.insert(extra.end(), {"--output", output.string()});
+    extra.insert(extra.end(), job.begin(), job.end());
+    return Print(extra);
+  };
+
+  // A FIFO with a reader gets the data and stays a FIFO.
+  const fs::path fifo = folder.path() / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = ReadFile(fifo); });
+  CommandRun run = print(fifo);
+  reader.join();
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(S_ISFIFO(ModeOf(fifo)));
+  EXPECT_EQ(received.rfind("\x1b%-12345X@PJL", 0), 0u);
+
+  // A device node is written through, never replaced by a plain file.
+  const fs::path device = folder.path() / "null";
+  if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    run = print(device);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(S_ISCHR(ModeOf(device)));
+  } else {
+    std::cout << "device node case skipped: making one needs root\n";
+  }
+
+  // A symbolic link is refused and left as it is, with what it points to.
+  const fs::path target = folder.path() / "kept", link = folder.path() / "link.prn";
+  std::ofstream(target) << "kept";
+  fs::create_symlink(target, link);
+  run = print(link);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("symbolic link"), std::string::npos) << run.err;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFile(target), "kept");
+
+  // A regular file is replaced whole: the umask's mode, or 0600 with a password.
+  const fs::path plain = folder.path() / "job.prn";
+  std::ofstream(plain) << "old";
+  run = print(plain);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(ModeOf(plain) & 0777, 0666 & ~mask);
+  EXPECT_NE(ReadFile(plain), "old");
+  run = print(plain, {"-o", "com.kelvarion.qrn.printsettings.PrintTypePasswordTicketKey=c2VjcmV0"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ModeOf(plain) & 0777, 0600u);
+
+  // Another user's file is not ours to replace.
+  if (geteuid() == 0) {
+    const fs::path theirs = folder.path() / "theirs.prn";
+    std::ofstream(theirs) << "theirs";
+    ASSERT_EQ(chown(theirs.c_str(), 65534, 65534), 0);
+    run = print(theirs);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("belongs to another user"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFile(theirs), "theirs");
+  }
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".prn."), std::string::npos) << "partial file left";
+  }
+}
+
+TEST_F(PrintCommandTest, AnInterruptedOutputLeavesNoPartialFile) {
+  // The document is a FIFO that never ends, so the filter is still writing
+  // when the command is stopped.
+  const fs::path document = folder.path() / "endless.ps", output = folder.path() / "job.prn";
+  ASSERT_EQ(mkfifo(document.c_str(), 0600), 0);
+  const int writer = open(document.c_str(), O_RDWR);
+  ASSERT_GE(writer, 0);
+  const std::string start = "%!PS-Adobe-3.0\n";
+  ASSERT_EQ(write(writer, start.data(), start.size()), static_cast<ssize_t>(start.size()));
+  const std::vector<std::string> arguments = {QRK_PRINT,         "--plugins", TEST_PLUGINS,    "--ppd",
+                                              kHostPPD.string(), "--output",  output.string(), document.string()};
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, QRK_PRINT, nullptr, nullptr, argv.data(), environ), 0);
+  auto partialExists = [&] {
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+      if (entry.path().filename().string().rfind("job.prn.", 0) == 0) return true;
+    }
+    return false;
+  };
+  for (int i = 0; i < 1000 && !partialExists(); ++i) usleep(10000);
+  ASSERT_TRUE(partialExists());
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(writer);  // lets the orphaned filter end
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  EXPECT_FALSE(partialExists());
+  EXPECT_FALSE(fs::exists(output));
+}
+
+TEST_F(PrintCommandTest, PagesPerSheetAreTheCountsThePrintSystemLaysOut) {
+  for (const char* refused : {"abc", "0", "-4", "999999999999", "7", "3"}) {
+    const CommandRun run = Print({"--ppd", kHostPPD.string(), "--options", "-o", std::string("number-up=") + refused});
+    EXPECT_EQ(run.status, 2) << refused;
+    EXPECT_NE(run.err.find("number-up takes 1, 2, 4, 6, 9 or 16"), std::string::npos) << run.err;
+  }
+  const CommandRun run = Print({"--ppd", kHostPPD.string(), "--options", "-o", "number-up=6"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Options(run.out).at("number-up"), "6");
+}
+
+TEST_F(PrintCommandTest, EndlessActionFilesAreRefused) {
+  const std::string command = Quote(QRK_PRINT) + " --plugins " + Quote(TEST_PLUGINS) + " --ppd " +
+                              Quote(kHostPPD.string()) + " -a /dev/zero --options >/dev/null 2>" +
+                              Quote((folder.path() / "err").string());
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+  EXPECT_NE(ReadFile(folder.path() / "err").find("/dev/zero: line 1: longer than 65536 bytes"), std::string::npos);
 }
 
 }  // namespace
