@@ -106,5 +106,6 @@ int main(int argc, char** argv) {
 
   const int status = SubmitJob(*line, host, outcome, line->printer.value_or(""), where, times);
   if (status == kPrinted) RememberSettings(rememberWhenPrinted);
+  times.lap("remembering the settings");
   return status;
 }
