@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Interface/InterfaceDocument.h"
-#include "JBAPDEqrk.h"
+#include "JBAPanelContext.h"
 #include "Preferences/Preferences.h"
 #include "Printing/PrintSettings.h"
 #include "Toolkit/Application.h"
@@ -138,7 +138,7 @@ std::string_view JBAInfoWndMN::preferenceUser() const {
 }
 
 bool JBAInfoWndMN::isInForce() const {
-  JBAPDEqrk* panel = OwningPanel(this);
+  JBAPanelContext* panel = GetPanelContextAs<JBAPanelContext>();
   return panel && panel->getWindowInForce() == this;
 }
 
@@ -153,7 +153,7 @@ int JBAInfoWndMN::ActivateWindow() {
   }
   SetCurrentValueToUI();
   // The account mode's and the info-set mode's constraints.
-  if (JBAPDEqrk* panel = OwningPanel(this)) {
+  if (JBAPanelContext* panel = GetPanelContextAs<JBAPanelContext>()) {
     if (isAdminWindow() && panel->getjobAcctTypeListCtrlPtr())
       panel->getjobAcctTypeListCtrlPtr()->InitializeConstrains();
     if (panel->getjbaInfoSetListCtrlPtr()) panel->getjbaInfoSetListCtrlPtr()->InitializeConstrains();
@@ -162,16 +162,12 @@ int JBAInfoWndMN::ActivateWindow() {
   return 0;
 }
 
-int JBAInfoWndMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray) {
+int JBAInfoWndMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray,
+                                   std::vector<std::string>* refused) {
   // The filter reads the keys of the account mode only: the other window's
   // identifiers and passwords do not travel with the job.
   if (!isInForce()) return 0;
-  return PopupWinInPanelMNAccount::SetValueToTicket(settings, withParam, encryptArray);
-}
-
-int JBAInfoWndMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam) {
-  if (!isInForce()) return 0;
-  return PopupWinInPanelMNAccount::SetValueToTicket(settings, withParam);
+  return PopupWinInPanelMNAccount::SetValueToTicket(settings, withParam, encryptArray, refused);
 }
 
 int JBAInfoWndMN::GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) {
@@ -343,13 +339,13 @@ void JBAInputWindowQR::SetDefaultValueToPreference() {
 }
 
 void JBAInputWindowQR::InitializePaneCtrlData() {
-  JBAPDEqrk* panel = OwningPanel(this);
+  JBAPanelContext* panel = GetPanelContextAs<JBAPanelContext>();
   JBAInfoWndMN* window = panel ? panel->getWindowInForce() : nullptr;
   if (window && window->getjbaWndLastInputCboxCtrl()) window->getjbaWndLastInputCboxCtrl()->InitializeCtrlData();
 }
 
 void JBAInputWindowQR::SycnContents() {
-  JBAPDEqrk* panel = OwningPanel(this);
+  JBAPanelContext* panel = GetPanelContextAs<JBAPanelContext>();
   JBAInfoWndMN* window = panel ? panel->getWindowInForce() : nullptr;
   if (!window) return;
   auto give = [&](CtrlID from, CtrlID to) {
@@ -375,7 +371,7 @@ void JBAInputWindowQR::SycnContents() {
 }
 
 void JBAInputWindowQR::InitializePaneConstrains() {
-  JBAPDEqrk* panel = OwningPanel(this);
+  JBAPanelContext* panel = GetPanelContextAs<JBAPanelContext>();
   JBAInfoWndMN* window = panel ? panel->getWindowInForce() : nullptr;
   if (window) {
     if (window->getjbaWndUserFrmtCboxCtrl()) window->getjbaWndUserFrmtCboxCtrl()->InitializeConstrains();
@@ -402,17 +398,11 @@ void JBAInputWindowQR::ChainKeyViews() {
   for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setNextKeyView(shown[(i + 1) % shown.size()]);
 }
 
-int JBAInputWindowQR::SetValueToTicket(platform::PrintSettings* settings, bool withParam,
-                                       const ViewArray* encryptArray) {
-  JBAPDEqrk* panel = OwningPanel(this);
+int JBAInputWindowQR::SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray,
+                                       std::vector<std::string>* refused) {
+  JBAPanelContext* panel = GetPanelContextAs<JBAPanelContext>();
   if (!panel || (!panel->getbInputWndVisible() && panel->getInfoSetMode() != kInfoSetModeHidden)) return 0;
-  return PopupWinInPanelMNAccount::SetValueToTicket(settings, withParam, encryptArray);
-}
-
-int JBAInputWindowQR::SetValueToTicket(platform::PrintSettings* settings, bool withParam) {
-  JBAPDEqrk* panel = OwningPanel(this);
-  if (!panel || (!panel->getbInputWndVisible() && panel->getInfoSetMode() != kInfoSetModeHidden)) return 0;
-  return PopupWinInPanelMNAccount::SetValueToTicket(settings, withParam);
+  return PopupWinInPanelMNAccount::SetValueToTicket(settings, withParam, encryptArray, refused);
 }
 
 }  // namespace jba
