@@ -85,7 +85,7 @@ void JBAPDEqrk::CreatePanel(platform::Window* window) {
   BasePrintPanelMNAccount::CreatePanel(window);
   qspControlIDArray.clear();
   const platform::InterfaceDocument* doc = Document(kPanelDocument);
-  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+  ppd_file_t* ppd = HostPPD();
   const std::string_view anyUser = kCFPreferencesAnyUser;
 
   jbaMngTypeTitle = Outlet<platform::TextField>(doc, "jbaMngTypeTitle");

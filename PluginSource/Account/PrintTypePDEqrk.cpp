@@ -86,7 +86,7 @@ void PrintTypePDEqrk::CreatePanel(platform::Window* window) {
   BasePrintPanelMNAccount::CreatePanel(window);
   qspControlIDArray.clear();
   const platform::InterfaceDocument* doc = Document(kPanelDocument);
-  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+  ppd_file_t* ppd = HostPPD();
 
   PrintTypeListTitleCtrl = AdoptControl(std::make_unique<PTStaticTextEditControlMN>());
   PrintTypeListTitleCtrl->CreateCaption(Outlet<platform::TextField>(doc, "PrintTypeListTitle"), "Print Type List");

@@ -91,10 +91,6 @@ const char* AttributeValue(ppd_file_t* ppd, const char* name) {
   return attribute && attribute->value ? attribute->value : nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 // The panel takes its values from the print settings on every open, and
 // cannot open without its interface file.
 constexpr PanelOpenRulesFeatures kFeaturesOpenRules{.missingInterfaceFails = true, .valuesFromPreset = true};
@@ -140,7 +136,7 @@ bool PrintFeaturesPDEqrk::BindInterfaces() {
 }
 
 std::optional<std::vector<std::string>> PrintFeaturesPDEqrk::supportedPPDOptionKeys() {
-  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+  ppd_file_t* ppd = HostPPD();
   if (!ppd) return std::nullopt;
   // The panel has one cache for its life; a file it names is read once.
   if (!cacheFromFile && AttributeValue(ppd, kQWCDFFileKey)) {
@@ -190,7 +186,7 @@ bool PrintFeaturesPDEqrk::shouldPrint() {
 
 void PrintFeaturesPDEqrk::PPDOptionKeyValueDidChange(std::string_view, std::string_view) {
   if (bFirstInitialzePDE) return;
-  if (ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr) {
+  if (ppd_file_t* ppd = HostPPD()) {
     UpdateConflictsPanelControlFromPPD(ppd);
   }
 }
@@ -206,7 +202,7 @@ features::PrintTypeRules PrintFeaturesPDEqrk::CurrentPrintTypeRules() const {
 
 std::vector<std::string> PrintFeaturesPDEqrk::ConflictingChoices() const {
   std::vector<std::string> conflicts;
-  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+  ppd_file_t* ppd = HostPPD();
   if (!ppd || !constraintCache) return conflicts;
   auto describe = [](const ppd_option_t* option, const ppd_choice_t* choice) {
     return std::string(option->text[0] ? option->text : option->keyword) + " (" +
@@ -718,7 +714,7 @@ int PrintFeaturesPDEqrk::getOffsetStackingValue() const {
 bool PrintFeaturesPDEqrk::IsJobTypeMailbox() const {
   // The print-type panel writes the type into the job's settings as soon as
   // the user picks it, so this dialog's choice counts first.
-  platform::PrintSettings* settings = m_pPDECallbackObj ? m_pPDECallbackObj->printSettings() : nullptr;
+  platform::PrintSettings* settings = HostPrintSettings();
   std::string value;
   if (settings && platform::PMPrintSettingsGetValue(settings, PrintTypeTicketKey, &value) == 0) {
     return LeadingNumber(value) == kPrintTypeSaveToMailbox;
@@ -737,8 +733,7 @@ bool PrintFeaturesPDEqrk::IsJobTypeMailbox() const {
 }
 
 bool PrintFeaturesPDEqrk::IsSpecialPage() const {
-  platform::PrintSettings* settings =
-      m_pSettings ? m_pSettings : (m_pPDECallbackObj ? m_pPDECallbackObj->printSettings() : nullptr);
+  platform::PrintSettings* settings = m_pSettings ? m_pSettings : HostPrintSettings();
   std::string value;
   if (!settings || platform::PMPrintSettingsGetValue(settings, SpecialPageRecordCountTicket, &value) != 0) return false;
   const std::optional<long> count = LeadingNumber(value);
