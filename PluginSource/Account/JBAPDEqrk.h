@@ -87,7 +87,7 @@ class JBAPDEqrk : public HostedPanelMNAccount, public JBAPanelContext {
   bool getbInputWndVisible() const override;
   void setJobStatus(int status) override { JobStatus = status; }
   int getJobStatus() const { return JobStatus; }
-  BaseControlMNAccount* FindControl(const CtrlID* id) const override { return GetPanelControl(id); }
+  BaseControlMNAccount* FindControl(const pde::CtrlID* id) const override { return GetPanelControl(id); }
   std::uint32_t getPDEType() const { return pdeType; }
   void setPDEType(std::uint32_t type);
   const ViewArray& getQSPControlIDArray() const { return qspControlIDArray; }

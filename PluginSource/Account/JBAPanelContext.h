@@ -36,7 +36,7 @@ class JBAPanelContext : public PanelContextAccount {
   virtual JBADetailSettingButMN* getjbaInfoWndPushCtrlPtr() const = 0;
   virtual void setJobStatus(int status) = 0;
   // A control of the panel or its windows by tag, or null.
-  virtual BaseControlMNAccount* FindControl(const CtrlID* id) const = 0;
+  virtual BaseControlMNAccount* FindControl(const pde::CtrlID* id) const = 0;
 };
 
 }  // namespace jba

@@ -37,7 +37,7 @@ class PTPanelContext : public PanelContextAccount {
   // The Setup button becomes the focus of the panel's window.
   virtual void FocusSetupButton() = 0;
   // A control of the panel or its windows by tag, or null.
-  virtual BaseControlMNAccount* FindControl(const CtrlID* id) const = 0;
+  virtual BaseControlMNAccount* FindControl(const pde::CtrlID* id) const = 0;
 };
 
 // A setup window: OK takes what was typed as the window's values.
@@ -48,6 +48,10 @@ class PTCommittingWindow {
  protected:
   ~PTCommittingWindow() = default;
 };
+
+// The passcode warning's answers.
+inline constexpr int kAboutAnswerOK = 1;
+inline constexpr int kAboutAnswerCancel = 2;
 
 // A modal warning window: its buttons end it with their answer.
 class PTAnsweredWindow {

@@ -89,10 +89,6 @@ class MailBoxPrintWindowQR : public PTSetupWindowMN {
   PTMBNTextEditCtrlMN* number_ = nullptr;
 };
 
-// The passcode warning's answers.
-inline constexpr int kAboutAnswerOK = 1;
-inline constexpr int kAboutAnswerCancel = 2;
-
 // The passcode warning: print as a normal job (OK) or go back to the
 // dialog (Cancel).
 class AboutWindow : public BasePrintPanelMNAccount, public PTAnsweredWindow {

@@ -81,7 +81,7 @@ class PrintTypePDEqrk : public HostedPanelMNAccount, public PTPanelContext {
   bool OpenSetupWindow(int printType) override;
   void RestoreDefaults() override;
   bool RunPassCodeWarning() override;
-  BaseControlMNAccount* FindControl(const CtrlID* id) const override { return GetPanelControl(id); }
+  BaseControlMNAccount* FindControl(const pde::CtrlID* id) const override { return GetPanelControl(id); }
   AboutWindow* getPassCodeAboutWndPtr() const { return passCodeAboutWnd; }
   BasePrintPanelMNAccount* GetErrMsgPanel() override;
   ErrMsgWindow* getErrMsgWindow() const { return ErrMsgWndCtrl; }

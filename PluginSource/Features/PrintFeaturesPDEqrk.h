@@ -25,6 +25,7 @@ class PFNonPPDCheckBoxMN;
 class PFOffsetStackingListCtrlMN;
 class PFGroupListMN;
 class PFSetupButtonMN;
+class PFOffsetStackingButtonMN;
 class PFSeparatorWndMN;
 class PFTabMarginWndMN;
 class PFTrimmerWndMN;
@@ -186,7 +187,7 @@ class PrintFeaturesPDEqrk : public HostedPanelMNFeatures, public features::Print
   PFSetupButtonMN* pfTabMarginSetupBtnCtrlPtr = nullptr;
   PFSetupButtonMN* pfTrimmerSetupBtnCtrlPtr = nullptr;
   PFSetupButtonMN* pfBookletMarginSetupBtnCtrlPtr = nullptr;
-  PFSetupButtonMN* pfOffsetStackingSetupButtonPtr = nullptr;
+  PFOffsetStackingButtonMN* pfOffsetStackingSetupButtonPtr = nullptr;
   PFSetupButtonMN* pfNumInSequenceSetupBtnCtrlPtr = nullptr;
   PFSeparatorWndMN* SeparatorWndPtr = nullptr;
   PFTabMarginWndMN* TabMarginWndPtr = nullptr;
