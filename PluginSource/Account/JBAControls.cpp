@@ -6,7 +6,7 @@
 #include "Bundle/Bundle.h"
 #include "Bundle/TextArguments.h"
 #include "Credentials/CredentialStore.h"
-#include "JBAPDEqrk.h"
+#include "JBAPanelContext.h"
 #include "JBAWindows.h"
 #include "PPDHelpers.h"
 #include "PlugInBundle.h"
@@ -54,7 +54,7 @@ void AddSummary(platform::PlistDictionary* dictionary, platform::PlistArray* ord
 
 // The settings window in force, as its controls see it.
 JBAInfoWndMN* WindowInForce(const BaseControlMNAccount& control) {
-  JBAPDEqrk* panel = PanelOf(control);
+  JBAPanelContext* panel = PanelOf(control);
   return panel ? panel->getWindowInForce() : nullptr;
 }
 
@@ -102,10 +102,10 @@ int MinimumFromPPD(ppd_file_t* ppd, const char* key) {
 
 }  // namespace
 
-JBAPDEqrk* PanelOf(const BaseControlMNAccount& control) { return OwningPanel(control.GetParenetPanel()); }
+JBAPanelContext* PanelOf(const BaseControlMNAccount& control) { return control.GetPanelContextAs<JBAPanelContext>(); }
 
 BaseControlMNAccount* FindJBAControl(const BaseControlMNAccount& from, const CtrlID* id) {
-  if (JBAPDEqrk* panel = PanelOf(from)) return panel->GetPanelControl(id);
+  if (JBAPanelContext* panel = PanelOf(from)) return panel->FindControl(id);
   const BasePrintPanelMNAccount* parent = from.GetParenetPanel();
   return parent ? parent->GetPanelControl(id) : nullptr;
 }
@@ -205,7 +205,7 @@ void JBAInfoSetListCtrlMN::JBAInfoSetListCtrl(platform::Control* view, const Lis
 }
 
 int JBAInfoSetListCtrlMN::Update() {
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   if (!panel || !panel->getjbaInfoListCtrlPtr() || !panel->checkIsCostomizeUserPromptExist()) return 0;
   // The mode follows the info list's selection.
   int mode = 1;
@@ -241,7 +241,7 @@ int JBAInfoSetListCtrlMN::DoSelfUpdate() {
 }
 
 void JBAInfoSetListCtrlMN::InitializeConstrains() {
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   if (!panel || !panel->checkIsCostomizeUserPromptExist()) return;
   const int mode = panel->getInfoSetMode();
   if (mode < 1) return;
@@ -264,7 +264,7 @@ int JBAInfoSettingStaticTextCtrlMN::DoSelfUpdate() {
 }
 
 bool JBADetailSettingButMN::UIEventHandler() {
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   if (!panel) return true;
   if (JBAInfoWndMN* window = panel->getWindowInForce()) window->ActivateWindow();
   return true;
@@ -376,7 +376,7 @@ int JBAWndTextEditCtrlMN::GetSummaryText(platform::PlistDictionary* dictionary, 
 }
 
 bool JBAWndUserIDTextEditCtrlMN::ConvertToTickectData(TicketBuffer& buffer) {
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   if (panel && (panel->isBillingIDFixed() || panel->getInfoSetMode() == kInfoSetModeHidden)) {
     buffer.fill('\0');
     std::memcpy(buffer.data(), kUnknownUser, sizeof kUnknownUser);
@@ -418,7 +418,7 @@ void JBAWndLoginTECtrlMN::JBAWndLoginTECtrl(platform::Control* view, const TextE
 }
 
 bool JBAWndLoginTECtrlMN::ConvertToTickectData(TicketBuffer& buffer) {
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   if (panel && panel->isBillingIDFixed()) {
     buffer.fill('\0');
     std::memcpy(buffer.data(), kUnknownUser, sizeof kUnknownUser);
@@ -435,12 +435,12 @@ int JBAWndLoginTECtrlMN::GetSummaryText(platform::PlistDictionary* dictionary, p
 }
 
 bool JBAWndAcntTextEditCtrlMN::IsOutputNullToTicket() {
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   return panel && (panel->isBillingIDFixed() || panel->getInfoSetMode() == kInfoSetModeHidden);
 }
 
 bool JBAWndTextEditCtrlExtPwdMN::IsOutputNullToTicket() {
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   return panel && (panel->isBillingIDFixed() || panel->getInfoSetMode() == kInfoSetModeHidden);
 }
 
@@ -451,7 +451,7 @@ bool JBAWndStrgIDTextEditCtrlMN::InitializeCtrlFormat() {
 }
 
 bool JBAWndStrgIDTextEditCtrlMN::IsOutputNullToTicket() {
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   return panel && panel->isUserIDFixed();
 }
 
@@ -473,7 +473,7 @@ bool JBAWndStrgTextEditCtrlExtPwdMN::InvalidateData() {
 void JBAWndStrgTextEditCtrlExtPwdMN::ShowErrMsg() { ShowMinimumAlert(*this, "Message60", iMinPasscode); }
 
 bool JBAWndStrgTextEditCtrlExtPwdMN::IsOutputNullToTicket() {
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   return panel && panel->isUserIDFixed();
 }
 
@@ -591,7 +591,7 @@ void JBAWndRadioButtonExtMN::JBAWndRadioButtonExt(platform::Control* view, const
 }
 
 bool JBAWndRadioButtonExtMN::SetControlValueToUI() {
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   if (panel && panel->checkIsCostomizeUserPromptExist() && panel->getjbaInfoSetListCtrlPtr() && ctrlDataBlkPtr) {
     const int mode = panel->getInfoSetMode();
     // Modes 4 and 9 identify by storage ID, 5 to 8 by user ID; 1 to 3 keep
@@ -701,7 +701,7 @@ int JBAWndCheckBoxMN::GetSummaryText(platform::PlistDictionary* dictionary, plat
 }
 
 bool JBAWndLastInputCheckBoxMN::InitializeCtrlData() {
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   JBAInputWindowQR* input = panel ? panel->getjbaInputWnd() : nullptr;
   if (!input) return false;
   if (value() != 0) {
@@ -717,7 +717,7 @@ int JBAInputWndInfoSetListCtrlMN::DoSelfUpdate() {
 }
 
 void JBAInputWndInfoSetListCtrlMN::CopyPanelMode() {
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   if (!panel) return;
   const int mode = panel->getInfoSetMode();
   if (mode < 1) return;
@@ -732,7 +732,7 @@ void JBAInputWndInfoSetListCtrlMN::CopyPanelMode() {
 
 bool JBAWndOKButtonMN::UIEventHandler() {
   auto* window = dynamic_cast<JBAInfoWndMN*>(GetParenetPanel());
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   if (!window || !panel) return true;
   const int mode = panel->getAccountMode();
   if (mode == kAccountModeShared || mode == kAccountModePerUser) window->SycValueFromUI();
@@ -767,7 +767,7 @@ bool JBAWndRestoreButtonMN::UIEventHandler() {
 
 bool JBAInputWndOKButtonMN::UIEventHandler() {
   auto* window = dynamic_cast<JBAInputWindowQR*>(GetParenetPanel());
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   if (!window || !panel) return true;
   window->SycnContents();
   window->SycValueFromUI();
@@ -784,7 +784,7 @@ bool JBAInputWndOKButtonMN::UIEventHandler() {
 }
 
 bool JBAInputWndCancelButtonMN::UIEventHandler() {
-  JBAPDEqrk* panel = PanelOf(*this);
+  JBAPanelContext* panel = PanelOf(*this);
   if (panel) panel->setJobStatus(kJobStatusCancel);
   if (auto* window = dynamic_cast<PopupWinInPanelMNAccount*>(GetParenetPanel())) window->DeactivateWindow();
   return true;

@@ -11,11 +11,12 @@
 
 namespace jba {
 
-class JBAPDEqrk;
 class JBAInfoWndMN;
+class JBAPanelContext;
 
-// The accounting panel of any control of the panel or its windows.
-JBAPDEqrk* PanelOf(const BaseControlMNAccount& control);
+// The accounting panel's context of any control of the panel or its
+// windows, or null.
+JBAPanelContext* PanelOf(const BaseControlMNAccount& control);
 // A control anywhere in the panel or its windows, by tag.
 BaseControlMNAccount* FindJBAControl(const BaseControlMNAccount& from, const CtrlID* id);
 

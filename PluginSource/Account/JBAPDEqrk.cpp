@@ -5,6 +5,7 @@
 
 #include "Bundle/Bundle.h"
 #include "HostInformation.h"
+#include "InterfaceOutlet.h"
 #include "JBAControls.h"
 #include "JBAWindows.h"
 #include "PlugInBundle.h"
@@ -33,10 +34,11 @@ static_assert(std::size(JBAProductInfo) == 3);
 constexpr char kPanelKind[] = "com.kelvarion.qrk.pde.AccountKind";
 constexpr char kCDFSettingAttribute[] = "QRQCDFSetting";
 
-template <class T>
-T* Outlet(const platform::InterfaceDocument* document, const char* name) {
-  return document ? dynamic_cast<T*>(document->viewNamed(name)) : nullptr;
-}
+using pde::Outlet;
+
+// The first open builds the panel; later opens leave the values as the
+// user left them.
+constexpr PanelOpenRulesAccount kAccountingOpenRules{.buildOnlyOnce = true};
 
 // The version text ends with a full stop when the PPD names a constraint
 // cache file that cannot be read.
@@ -54,59 +56,36 @@ bool CDFSupported(ppd_file_t* ppd) {
 const JBAProductInfoRow* getJBAProductInfoPtr() { return JBAProductInfo; }
 std::uint32_t getJBAProductInfoCont() { return static_cast<std::uint32_t>(std::size(JBAProductInfo)); }
 
-JBAPDEqrk* OwningPanel(const BasePrintPanelMNAccount* panel) {
-  while (panel && panel->GetParentWnd()) panel = panel->GetParentWnd();
-  return dynamic_cast<JBAPDEqrk*>(const_cast<BasePrintPanelMNAccount*>(panel));
-}
-
 JBAPDEqrk::JBAPDEqrk(const platform::Bundle* bundle, platform::PDEPlugInCallback* callback)
-    : BasePrintPanelMNAccount(callback), bundle_(bundle) {}
+    : HostedPanelMNAccount(callback, bundle, kAccountingOpenRules) {
+  SetPanelContext(this);
+}
 
 JBAPDEqrk::~JBAPDEqrk() = default;
 
 void JBAPDEqrk::setPDEType(std::uint32_t type) { pdeType = type < getJBAProductInfoCont() ? type : 0; }
 
-bool JBAPDEqrk::LoadInterfaces() {
-  if (interfacesTried_) return panelDocument_ != nullptr;
-  interfacesTried_ = true;
-  if (!bundle_) return false;
-  std::string error;
-  panelDocument_ = platform::LoadInterfaceFromBundle(*bundle_, JBAProductInfo[pdeType].interfaceFile, &error);
-  userWindowDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kUserWindowInterface, &error);
-  adminWindowDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kAdminWindowInterface, &error);
-  inputWindowDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kInputWindowInterface, &error);
-  if (!panelDocument_ || !userWindowDocument_ || !adminWindowDocument_ || !inputWindowDocument_) {
-    panelDocument_.reset();
-    return false;
-  }
-  jbaView = panelDocument_->rootView();
-  jbaUserInfoWnd = userWindowDocument_->rootWindow();
-  jbaAdminInfoWnd = adminWindowDocument_->rootWindow();
-  jbaInputWnd = inputWindowDocument_->rootWindow();
+std::vector<std::string> JBAPDEqrk::InterfaceFiles() const {
+  return {JBAProductInfo[pdeType].interfaceFile, kUserWindowInterface, kAdminWindowInterface, kInputWindowInterface};
+}
+
+bool JBAPDEqrk::BindInterfaces() {
+  jbaView = Document(kPanelDocument)->rootView();
+  jbaUserInfoWnd = Document(kUserWindowDocument)->rootWindow();
+  jbaAdminInfoWnd = Document(kAdminWindowDocument)->rootWindow();
+  jbaInputWnd = Document(kInputWindowDocument)->rootWindow();
   return true;
 }
 
-platform::View* JBAPDEqrk::panelView() {
-  LoadInterfaces();
-  return jbaView;
-}
-
-std::string JBAPDEqrk::panelName() {
-  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
-  if (auto table = pde::account::LocalizeTableNameFromPPD(ppd)) LocalizeTableName = std::move(table);
-  if (!panelName_) {
-    panelName_ = LocalizedText(bundle_, "Job Authentication Title", LocalizeTableName).value_or(kNoTranslation);
-  }
-  return *panelName_;
-}
+BaseControlMNAccount* JBAPDEqrk::HelpControl() const { return jbaWndHelpButtonCtrlPtr; }
 
 std::string JBAPDEqrk::panelKind() { return kPanelKind; }
 
 void JBAPDEqrk::CreatePanel(platform::Window* window) {
   BasePrintPanelMNAccount::CreatePanel(window);
   qspControlIDArray.clear();
-  const platform::InterfaceDocument* doc = panelDocument_.get();
-  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+  const platform::InterfaceDocument* doc = Document(kPanelDocument);
+  ppd_file_t* ppd = HostPPD();
   const std::string_view anyUser = kCFPreferencesAnyUser;
 
   jbaMngTypeTitle = Outlet<platform::TextField>(doc, "jbaMngTypeTitle");
@@ -158,13 +137,13 @@ void JBAPDEqrk::CreatePanel(platform::Window* window) {
 
   // The three windows; each adds its password fields to the scramble list.
   jbaInfoAdminWnd = AdoptWindow(std::make_unique<JBAInfoAdminWndQR>());
-  jbaInfoAdminWnd->JBAInfoAdminWnd(*adminWindowDocument_, "Admin Window Title String", &qspControlIDArray);
+  jbaInfoAdminWnd->JBAInfoAdminWnd(*Document(kAdminWindowDocument), "Admin Window Title String", &qspControlIDArray);
   RunTimeAddNewWindow(jbaInfoAdminWnd);
   jbaInfoWnd = AdoptWindow(std::make_unique<JBAInfoWndMN>());
-  jbaInfoWnd->JBAInfoWnd(*userWindowDocument_, "User Window Title String", &qspControlIDArray);
+  jbaInfoWnd->JBAInfoWnd(*Document(kUserWindowDocument), "User Window Title String", &qspControlIDArray);
   RunTimeAddNewWindow(jbaInfoWnd);
   jbaInputWndRes = AdoptWindow(std::make_unique<JBAInputWindowQR>());
-  jbaInputWndRes->JBAInputWindow(*inputWindowDocument_, "Input Window Title String", &qspControlIDArray,
+  jbaInputWndRes->JBAInputWindow(*Document(kInputWindowDocument), "Input Window Title String", &qspControlIDArray,
                                  jbaInputWndDafaultArray);
   RunTimeAddNewWindow(jbaInputWndRes);
 }
@@ -173,27 +152,6 @@ int JBAPDEqrk::InitializeUserPane(const platform::Bundle* bundle, ppd_file_t* wi
   bIsCostomizeUserPromptExist = true;
   iCostomizeUserPromptValue = 0;
   return BasePrintPanelMNAccount::InitializeUserPane(bundle, withPPD);
-}
-
-bool JBAPDEqrk::SimulationOpenPDE() {
-  const bool loaded = LoadInterfaces();
-  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
-  bool built = false;
-  if (bFirstInitialzePDE && ppd && loaded) {
-    CreatePanel(jbaView ? jbaView->window() : nullptr);
-    helpBookStatus_ = RegisterMyHelpBook();
-    InitializeUserPane(bundle_, ppd);
-    // A printer without an identifier keeps no preferences: every control
-    // then shows its default.
-    (void)SetCurrentPrintSettings(m_pPDECallbackObj->printSettings(), ppd, m_pPDECallbackObj,
-                                  m_pPDECallbackObj->printSession());
-    SetUIDataToIniData();
-    GetValueFromPreference();
-    SetCurrentValueToUI();
-    built = true;
-  }
-  bFirstInitialzePDE = false;
-  return !built || helpBookStatus_ == 0;
 }
 
 int JBAPDEqrk::getAccountMode() const {
@@ -233,18 +191,12 @@ bool JBAPDEqrk::getbInputWndVisible() const {
   return window && window->getbEnterUserDetails();
 }
 
-bool JBAPDEqrk::restoreValuesAndReturnError(std::string* error) {
-  const bool registered = SimulationOpenPDE();
-  if (!registered && error) *error = "the help book could not be registered";
-  return registered;
-}
-
-bool JBAPDEqrk::WriteSettings(platform::PrintSettings* settings) {
-  if (!settings) return false;
-  SetValueToTicket(settings, false, &qspControlIDArray);
+bool JBAPDEqrk::WriteSettings(platform::PrintSettings* settings, std::string* error) {
+  if (!WriteTicket(settings, error, &qspControlIDArray)) return false;
   // A lookup that does not answer in time leaves the address out; the job
   // still prints.
-  return SetInformationToTicketWithin(settings, false, kHostLookupLimit) == 0;
+  (void)SetInformationToTicketWithin(settings, false, kHostLookupLimit);
+  return true;
 }
 
 bool JBAPDEqrk::saveValuesAndReturnError(std::string* error) {
@@ -254,8 +206,8 @@ bool JBAPDEqrk::saveValuesAndReturnError(std::string* error) {
     if (error) *error = "the accounting settings could not be stored";
     return false;
   }
-  if (GetCurrentPMPrintSettings()) WriteSettings(GetCurrentPMPrintSettings());
-  return true;
+  platform::PrintSettings* settings = GetCurrentPMPrintSettings();
+  return !settings || WriteSettings(settings, error);
 }
 
 bool JBAPDEqrk::OnClickPrintCommand() {
@@ -286,26 +238,8 @@ bool JBAPDEqrk::shouldPrint() {
   if (!OnClickPrintCommand()) return false;
   if (jbaView) SetValueFromUIToControl();
   if (SetValueToPreference() != 0) return false;
-  if (platform::PrintSettings* settings = m_pPDECallbackObj ? m_pPDECallbackObj->printSettings() : nullptr) {
-    WriteSettings(settings);
-  }
-  return true;
+  platform::PrintSettings* settings = HostPrintSettings();
+  return !settings || WriteSettings(settings, nullptr);
 }
-
-platform::PlistDictionary JBAPDEqrk::summaryInfo() {
-  platform::PlistDictionary dictionary;
-  platform::PlistArray order;
-  GetSummaryText(&dictionary, &order);
-  dictionary.insert_or_assign(std::string(platform::kSummaryDisplayOrderKey), platform::PlistValue(std::move(order)));
-  return dictionary;
-}
-
-bool JBAPDEqrk::shouldShowHelp() {
-  if (!jbaWndHelpButtonCtrlPtr) return true;
-  jbaWndHelpButtonCtrlPtr->UIEventHandler();
-  return false;
-}
-
-void JBAPDEqrk::terminate() { BasePrintPanelMNAccount::terminate(); }
 
 }  // namespace jba

@@ -11,8 +11,9 @@
 #include <string>
 
 #include "Host/PDEInterface.h"
-#include "Interface/InterfaceDocument.h"
+#include "JBAPanelContext.h"
 #include "PDEClassLibAccount.h"
+#include "PlugInBundle.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/PopUpButton.h"
 #include "Toolkit/TextField.h"
@@ -42,31 +43,19 @@ std::uint32_t getJBAProductInfoCont();
 // sends the job without one.
 inline constexpr std::chrono::milliseconds kHostLookupLimit{3000};
 
-class JBAPDEqrk : public platform::PDEPanel, public BasePrintPanelMNAccount {
+class JBAPDEqrk : public HostedPanelMNAccount, public JBAPanelContext {
  public:
   // bundle: the plug-in's bundle (resources, texts); callback: the host's.
   JBAPDEqrk(const platform::Bundle* bundle, platform::PDEPlugInCallback* callback);
   ~JBAPDEqrk() override;
 
-  // The print dialog's panel operations.
-  platform::View* panelView() override;
-  std::string panelName() override;
+  // The host's operations the panel does its own way.
   std::string panelKind() override;
-  std::optional<std::vector<std::string>> supportedPPDOptionKeys() override { return std::nullopt; }
-  void willShow() override {}
-  bool shouldHide() override { return true; }
-  bool restoreValuesAndReturnError(std::string* error) override;
+  // Stores the values, then writes them and the host information into the
+  // print settings; false (with *error) when either is refused.
   bool saveValuesAndReturnError(std::string* error) override;
   bool shouldPrint() override;
-  void PPDOptionKeyValueDidChange(std::string_view, std::string_view) override {}
-  platform::PlistDictionary summaryInfo() override;
-  bool shouldShowHelp() override;
-  void terminate() override;
 
-  // Builds the controls and windows the first time (with the host's PPD)
-  // and shows their values; true when the help book was registered (or
-  // nothing was built).
-  bool SimulationOpenPDE();
   void CreatePanel(platform::Window* window) override;
   int InitializeUserPane(const platform::Bundle* bundle, ppd_file_t* withPPD) override;
   // Shows the input window when the identification is entered at print
@@ -74,49 +63,57 @@ class JBAPDEqrk : public platform::PDEPanel, public BasePrintPanelMNAccount {
   bool OnClickPrintCommand();
 
   // The panel's state for its controls and windows.
-  JBAListCtrlMN* getjobAcctTypeListCtrlPtr() const { return jobAcctTypeListCtrl; }
+  JBAListCtrlMN* getjobAcctTypeListCtrlPtr() const override { return jobAcctTypeListCtrl; }
   JBAListCtrlMN* getjbaMngTypeLboxCtrl() const { return jobAcctTypeListCtrl; }
-  JBAInfoListCtrlMN* getjbaInfoListCtrlPtr() const { return jbaInfoSettingListCtrl; }
-  JBAInfoSetListCtrlMN* getjbaInfoSetListCtrlPtr() const { return jbaInfoSetListCtrl; }
-  JBADetailSettingButMN* getjbaInfoWndPushCtrlPtr() const { return jbaDetailSettingButCtrl; }
+  JBAInfoListCtrlMN* getjbaInfoListCtrlPtr() const override { return jbaInfoSettingListCtrl; }
+  JBAInfoSetListCtrlMN* getjbaInfoSetListCtrlPtr() const override { return jbaInfoSetListCtrl; }
+  JBADetailSettingButMN* getjbaInfoWndPushCtrlPtr() const override { return jbaDetailSettingButCtrl; }
   JBAInfoWndMN* getjbaInfoWnd() const { return jbaInfoWnd; }
   JBAInfoAdminWndQR* getjbaInfoAdminWnd() const { return jbaInfoAdminWnd; }
-  JBAInputWindowQR* getjbaInputWnd() const { return jbaInputWndRes; }
+  JBAInputWindowQR* getjbaInputWnd() const override { return jbaInputWndRes; }
   // 0 shared settings, 1 the user's own, -1 without the list.
-  int getAccountMode() const;
+  int getAccountMode() const override;
   // The settings window of the account mode, or null.
-  JBAInfoWndMN* getWindowInForce() const;
+  JBAInfoWndMN* getWindowInForce() const override;
   // The info-set list's item + 1, or -1 without the list.
-  int getInfoSetMode() const;
+  int getInfoSetMode() const override;
   // The info list's committed item (1-based), or 0 without the list.
   int getInfoListValue() const;
-  bool isBillingIDFixed() const;
-  bool isUserIDFixed() const;
-  bool checkIsCostomizeUserPromptExist() const { return bIsCostomizeUserPromptExist; }
+  bool isBillingIDFixed() const override;
+  bool isUserIDFixed() const override;
+  bool checkIsCostomizeUserPromptExist() const override { return bIsCostomizeUserPromptExist; }
   int getCostomizeUserPromptValue() const { return iCostomizeUserPromptValue; }
   // Whether the window in force asks for the identification at print time.
-  bool getbInputWndVisible() const;
-  void setJobStatus(int status) { JobStatus = status; }
+  bool getbInputWndVisible() const override;
+  void setJobStatus(int status) override { JobStatus = status; }
   int getJobStatus() const { return JobStatus; }
+  BaseControlMNAccount* FindControl(const pde::CtrlID* id) const override { return GetPanelControl(id); }
   std::uint32_t getPDEType() const { return pdeType; }
   void setPDEType(std::uint32_t type);
-  bool isFirstInitialize() const { return bFirstInitialzePDE; }
-  void setFirstInitialize(bool first) { bFirstInitialzePDE = first; }
   const ViewArray& getQSPControlIDArray() const { return qspControlIDArray; }
-  // The loaded interface files: the panel's view and the three windows.
-  const platform::InterfaceDocument* panelDocument() const { return panelDocument_.get(); }
+  // The loaded interface file of the panel's view, or null.
+  const platform::InterfaceDocument* panelDocument() const { return Document(kPanelDocument); }
 
-  // Writes the values and the host information into the settings.
-  bool WriteSettings(platform::PrintSettings* settings);
+  // Writes the values and the host information into the settings; false
+  // (with *error, naming the refused values) when a value was refused. A
+  // host address that cannot be had in time is left out.
+  bool WriteSettings(platform::PrintSettings* settings, std::string* error);
+
+ protected:
+  std::vector<std::string> InterfaceFiles() const override;
+  bool BindInterfaces() override;
+  platform::View* PanelRootView() const override { return jbaView; }
+  const char* TitleKey() const override { return "Job Authentication Title"; }
+  int RegisterHelpBook() override { return RegisterMyHelpBook(); }
+  BaseControlMNAccount* HelpControl() const override;
 
  private:
-  bool LoadInterfaces();
+  // The interface files in the order InterfaceFiles() gives them.
+  enum DocumentIndex : std::size_t { kPanelDocument, kUserWindowDocument, kAdminWindowDocument, kInputWindowDocument };
 
-  const platform::Bundle* bundle_;
   bool bIsCostomizeUserPromptExist = false;
   int iCostomizeUserPromptValue = 0;
   int JobStatus = 0;
-  bool bFirstInitialzePDE = true;
   platform::View* jbaView = nullptr;
   platform::Button* jbaDetailedSetting = nullptr;
   JBADetailSettingButMN* jbaDetailSettingButCtrl = nullptr;
@@ -142,18 +139,7 @@ class JBAPDEqrk : public platform::PDEPanel, public BasePrintPanelMNAccount {
   JBAInputWindowQR* jbaInputWndRes = nullptr;
   ViewArray qspControlIDArray;
   std::uint32_t pdeType = 0;
-
-  std::optional<std::string> panelName_;
-  int helpBookStatus_ = 0;
-  bool interfacesTried_ = false;
-  std::unique_ptr<platform::InterfaceDocument> panelDocument_;
-  std::unique_ptr<platform::InterfaceDocument> userWindowDocument_;
-  std::unique_ptr<platform::InterfaceDocument> adminWindowDocument_;
-  std::unique_ptr<platform::InterfaceDocument> inputWindowDocument_;
 };
-
-// The accounting panel that owns the panel or window, or null.
-JBAPDEqrk* OwningPanel(const BasePrintPanelMNAccount* panel);
 
 // The interface files of the three windows.
 inline constexpr char kUserWindowInterface[] = "JBAUserInfoWindow";

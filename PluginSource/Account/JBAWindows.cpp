@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "Interface/InterfaceDocument.h"
-#include "JBAPDEqrk.h"
+#include "InterfaceOutlet.h"
+#include "JBAPanelContext.h"
 #include "Preferences/Preferences.h"
 #include "Printing/PrintSettings.h"
 #include "Toolkit/Application.h"
@@ -18,12 +19,6 @@ namespace {
 
 using platform::kCFPreferencesAnyUser;
 using platform::kCFPreferencesCurrentUser;
-
-// The view of an outlet, when it is of the control's kind.
-template <class T>
-T* Outlet(const platform::InterfaceDocument& document, const char* name) {
-  return dynamic_cast<T*>(document.viewNamed(name));
-}
 
 template <class T>
 T* Make(PopupWinInPanelMNAccount& window) {
@@ -45,12 +40,13 @@ void JBAInfoWndMN::JBAInfoWnd(const platform::InterfaceDocument& document, const
   using platform::TextField;
 
   auto button = [&](auto* control, const char* outlet, const char* title) {
-    control->CreateControl(Outlet<Button>(document, outlet), title);
+    control->CreateControl(pde::Outlet<Button>(&document, outlet), title);
     RunTimeAddNewControl(control);
   };
   auto caption = [&](const char* outlet, const char* title) {
     auto* control = Make<StaticTextEditControlMNAccount>(*this);
-    control->CreateControl(Outlet<TextField>(document, outlet), nullptr, nullptr, nullptr, nullptr, nullptr, title);
+    control->CreateControl(pde::Outlet<TextField>(&document, outlet), nullptr, nullptr, nullptr, nullptr, nullptr,
+                           title);
     RunTimeAddNewControl(control);
   };
 
@@ -58,72 +54,72 @@ void JBAInfoWndMN::JBAInfoWnd(const platform::InterfaceDocument& document, const
   button(Make<JBAWndCancelButtonMN>(*this), "jbaWndCancelBtn", "JBA Info CANCEL Btn");
   button(Make<JBAWndRestoreButtonMN>(*this), "jbaWndRestoreBtn", "JBA Info RESTORE Btn");
   auto* help = Make<JBAWndHelpButtonMN>(*this);
-  help->JBAWndHelpButton(Outlet<Button>(document, "jbaWndHelpBtn"), "DetailedUS.htm");
+  help->JBAWndHelpButton(pde::Outlet<Button>(&document, "jbaWndHelpBtn"), "DetailedUS.htm");
   RunTimeAddNewControl(help);
 
   fixedRadio_ = Make<JBAWndRadioButtonMN>(*this);
-  fixedRadio_->JBAWndRadioButton(Outlet<Button>(document, "jbaWndJobInfoRdio"), &jbaWndJobInfoRdioIniData,
+  fixedRadio_->JBAWndRadioButton(pde::Outlet<Button>(&document, "jbaWndJobInfoRdio"), &jbaWndJobInfoRdioIniData,
                                  t.fixedRadioCnstrn, t.fixedRadio, user, nullptr);
   RunTimeAddNewControl(fixedRadio_);
   jbaWndRgrpCtrl.RunTimeAddNewControl(fixedRadio_);
   inputRadio_ = Make<JBAWndRadioButtonMN>(*this);
-  inputRadio_->JBAWndRadioButton(Outlet<Button>(document, "jbaWndJobInputRdio"), &jbaWndJobInputRdioIniData,
+  inputRadio_->JBAWndRadioButton(pde::Outlet<Button>(&document, "jbaWndJobInputRdio"), &jbaWndJobInputRdioIniData,
                                  t.inputRadioCnstrn, t.inputRadio, user, t.inputRadioValidate);
   RunTimeAddNewControl(inputRadio_);
   jbaWndRgrpCtrl.RunTimeAddNewControl(inputRadio_);
 
   caption("jbaWndUserIDSTText", "JBA Specify Name text");
   sourceList_ = Make<JBAWndListCtrlMN>(*this);
-  sourceList_->JBAWndListCtrl(Outlet<PopUpButton>(document, "jbaWndUserIDLbox"), &jbaWndUserIDLboxIniData,
+  sourceList_->JBAWndListCtrl(pde::Outlet<PopUpButton>(&document, "jbaWndUserIDLbox"), &jbaWndUserIDLboxIniData,
                               t.sourceListCnstrn, t.sourceList, t.sourceListValidate, t.sourceListClear, user);
   RunTimeAddNewControl(sourceList_);
 
   caption("jbaWndUserIDTTText", "User ID text");
   auto* userID = Make<JBAWndUserIDTextEditCtrlMN>(*this);
-  userID->JBAWndTextEditCtrl(Outlet<TextField>(document, "jbaWndUserIDEtxt"), &jbaWndUserIDEtxtIniData, nullptr,
+  userID->JBAWndTextEditCtrl(pde::Outlet<TextField>(&document, "jbaWndUserIDEtxt"), &jbaWndUserIDEtxtIniData, nullptr,
                              t.userID, user, &jbaWndUserIDEtxtFltrData, "User ID", false);
   RunTimeAddNewControl(userID);
   auto* login = Make<JBAWndLoginTECtrlMN>(*this);
-  login->JBAWndLoginTECtrl(Outlet<TextField>(document, "jbaWndLoginEtxt"), &jbaWndLoginEtxtIniData, nullptr, t.login,
-                           user, &jbaWndLoginEtxtFltrData, "User ID", false);
+  login->JBAWndLoginTECtrl(pde::Outlet<TextField>(&document, "jbaWndLoginEtxt"), &jbaWndLoginEtxtIniData, nullptr,
+                           t.login, user, &jbaWndLoginEtxtFltrData, "User ID", false);
   RunTimeAddNewControl(login);
 
   caption("jbaWndUserIDPwTTText", "User ID Password text");
   auto* userPassword = Make<JBAWndTextEditCtrlExtPwdMN>(*this);
-  userPassword->JBAWndTextEditCtrl(Outlet<TextField>(document, "jbaWndUserIDPwEtxt"), &jbaWndUserIDPwEtxtIniData,
+  userPassword->JBAWndTextEditCtrl(pde::Outlet<TextField>(&document, "jbaWndUserIDPwEtxt"), &jbaWndUserIDPwEtxtIniData,
                                    nullptr, t.userPassword, user, &jbaWndUserIDPwEtxtFltrData, "User ID Password",
                                    true);
   RunTimeAddNewControl(userPassword);
 
   caption("jbaWndStrgIDTTText", "Billing ID text");
   auto* storageID = Make<JBAWndStrgIDTextEditCtrlMN>(*this);
-  storageID->JBAWndTextEditCtrl(Outlet<TextField>(document, "jbaWndStrgIDEtxt"), nullptr, nullptr, t.storageID, user,
-                                nullptr, "Billing ID", false);
+  storageID->JBAWndTextEditCtrl(pde::Outlet<TextField>(&document, "jbaWndStrgIDEtxt"), nullptr, nullptr, t.storageID,
+                                user, nullptr, "Billing ID", false);
   RunTimeAddNewControl(storageID);
   caption("jbaWndStrgIDPwTTText", "Billing ID Password text");
   auto* storagePassword = Make<JBAWndStrgTextEditCtrlExtPwdMN>(*this);
-  storagePassword->JBAWndTextEditCtrl(Outlet<TextField>(document, "jbaWndStrgIDPwEtxt"), &jbaWndStrgIDPwEtxtIniData,
-                                      nullptr, t.storagePassword, user, &jbaWndStrgIDPwEtxtFltrData,
-                                      "Billing ID Password", false);
+  storagePassword->JBAWndTextEditCtrl(pde::Outlet<TextField>(&document, "jbaWndStrgIDPwEtxt"),
+                                      &jbaWndStrgIDPwEtxtIniData, nullptr, t.storagePassword, user,
+                                      &jbaWndStrgIDPwEtxtFltrData, "Billing ID Password", false);
   storagePassword->SetPPDKey(kMinDigitPasscodeKey);
   RunTimeAddNewControl(storagePassword);
 
   caption("jbaWndAcntIDTTText", "Account ID text");
   auto* accountID = Make<JBAWndAcntTextEditCtrlMN>(*this);
-  accountID->JBAWndTextEditCtrl(Outlet<TextField>(document, "jbaWndAcntIDEtxt"), &jbaWndAcntIDEtxtIniData, nullptr,
-                                t.accountID, user, &jbaWndAcntIDEtxtFltrData, "Account ID", false);
+  accountID->JBAWndTextEditCtrl(pde::Outlet<TextField>(&document, "jbaWndAcntIDEtxt"), &jbaWndAcntIDEtxtIniData,
+                                nullptr, t.accountID, user, &jbaWndAcntIDEtxtFltrData, "Account ID", false);
   RunTimeAddNewControl(accountID);
 
   lastInput_ = Make<JBAWndLastInputCheckBoxMN>(*this);
-  lastInput_->JBAWndCheckBox(Outlet<Button>(document, "jbaWndLastInputCbox"), &jbaWndLastInputCboxIniData, nullptr,
-                             t.lastInput, user);
+  lastInput_->JBAWndCheckBox(pde::Outlet<Button>(&document, "jbaWndLastInputCbox"), &jbaWndLastInputCboxIniData,
+                             nullptr, t.lastInput, user);
   RunTimeAddNewControl(lastInput_);
   maskUserID_ = Make<JBAWndCheckBoxMN>(*this);
-  maskUserID_->JBAWndCheckBox(Outlet<Button>(document, "jbaWndUserFrmtCbox"), &jbaWndUserFrmtCboxIniData,
+  maskUserID_->JBAWndCheckBox(pde::Outlet<Button>(&document, "jbaWndUserFrmtCbox"), &jbaWndUserFrmtCboxIniData,
                               t.maskUserIDCnstrn, t.maskUserID, user);
   RunTimeAddNewControl(maskUserID_);
   maskAccountID_ = Make<JBAWndCheckBoxMN>(*this);
-  maskAccountID_->JBAWndCheckBox(Outlet<Button>(document, "jbaWndAcntFrmtCbox"), &jbaWndAcntFrmtCboxIniData,
+  maskAccountID_->JBAWndCheckBox(pde::Outlet<Button>(&document, "jbaWndAcntFrmtCbox"), &jbaWndAcntFrmtCboxIniData,
                                  t.maskAccountIDCnstrn, t.maskAccountID, user);
   RunTimeAddNewControl(maskAccountID_);
 
@@ -138,7 +134,7 @@ std::string_view JBAInfoWndMN::preferenceUser() const {
 }
 
 bool JBAInfoWndMN::isInForce() const {
-  JBAPDEqrk* panel = OwningPanel(this);
+  JBAPanelContext* panel = GetPanelContextAs<JBAPanelContext>();
   return panel && panel->getWindowInForce() == this;
 }
 
@@ -153,7 +149,7 @@ int JBAInfoWndMN::ActivateWindow() {
   }
   SetCurrentValueToUI();
   // The account mode's and the info-set mode's constraints.
-  if (JBAPDEqrk* panel = OwningPanel(this)) {
+  if (JBAPanelContext* panel = GetPanelContextAs<JBAPanelContext>()) {
     if (isAdminWindow() && panel->getjobAcctTypeListCtrlPtr())
       panel->getjobAcctTypeListCtrlPtr()->InitializeConstrains();
     if (panel->getjbaInfoSetListCtrlPtr()) panel->getjbaInfoSetListCtrlPtr()->InitializeConstrains();
@@ -162,16 +158,12 @@ int JBAInfoWndMN::ActivateWindow() {
   return 0;
 }
 
-int JBAInfoWndMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray) {
+int JBAInfoWndMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray,
+                                   std::vector<std::string>* refused) {
   // The filter reads the keys of the account mode only: the other window's
   // identifiers and passwords do not travel with the job.
   if (!isInForce()) return 0;
-  return PopupWinInPanelMNAccount::SetValueToTicket(settings, withParam, encryptArray);
-}
-
-int JBAInfoWndMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam) {
-  if (!isInForce()) return 0;
-  return PopupWinInPanelMNAccount::SetValueToTicket(settings, withParam);
+  return PopupWinInPanelMNAccount::SetValueToTicket(settings, withParam, encryptArray, refused);
 }
 
 int JBAInfoWndMN::GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) {
@@ -208,79 +200,81 @@ void JBAInputWindowQR::JBAInputWindow(const platform::InterfaceDocument& documen
 
   auto caption = [&](const char* outlet, const char* title) {
     auto* control = Make<StaticTextEditControlMNAccount>(*this);
-    control->CreateControl(Outlet<TextField>(document, outlet), nullptr, nullptr, nullptr, nullptr, nullptr, title);
+    control->CreateControl(pde::Outlet<TextField>(&document, outlet), nullptr, nullptr, nullptr, nullptr, nullptr,
+                           title);
     RunTimeAddNewControl(control);
   };
   auto* ok = Make<JBAInputWndOKButtonMN>(*this);
-  ok->CreateControl(Outlet<Button>(document, "jbaInputWndOKBtn"), "JBA Input OK Btn");
+  ok->CreateControl(pde::Outlet<Button>(&document, "jbaInputWndOKBtn"), "JBA Input OK Btn");
   RunTimeAddNewControl(ok);
   auto* cancel = Make<JBAInputWndCancelButtonMN>(*this);
-  cancel->CreateControl(Outlet<Button>(document, "jbaInputWndCancelBtn"), "JBA Input CANCEL Btn");
+  cancel->CreateControl(pde::Outlet<Button>(&document, "jbaInputWndCancelBtn"), "JBA Input CANCEL Btn");
   RunTimeAddNewControl(cancel);
   auto* help = Make<JBAWndHelpButtonMN>(*this);
-  help->JBAWndHelpButton(Outlet<Button>(document, "jbaInputWndHelpBtn"), "EnterUD.htm");
+  help->JBAWndHelpButton(pde::Outlet<Button>(&document, "jbaInputWndHelpBtn"), "EnterUD.htm");
   RunTimeAddNewControl(help);
 
   authRadio_ = Make<JBAWndRadioButtonExtMN>(*this);
-  authRadio_->JBAWndRadioButtonExt(Outlet<Button>(document, "jbaInputWndAuthRdio"), &jbaInputWndAuthRdioIniData,
+  authRadio_->JBAWndRadioButtonExt(pde::Outlet<Button>(&document, "jbaInputWndAuthRdio"), &jbaInputWndAuthRdioIniData,
                                    &jbaInputWndAuthRdioCnstrnInfoPtr, &jbaInputWndAuthRdioAcssInfo, user,
                                    jbaAuthRdioValidateArray, 1);
   RunTimeAddNewControl(authRadio_);
   jbaInputWndRgrpCtrl.RunTimeAddNewControl(authRadio_);
   storageRadio_ = Make<JBAWndRadioButtonExtMN>(*this);
-  storageRadio_->JBAWndRadioButtonExt(Outlet<Button>(document, "jbaInputWndStrgRdio"), &jbaInputWndStrgRdioIniData,
-                                      &jbaInputWndStrgRdioCnstrnInfoPtr, &jbaInputWndStrgRdioAcssInfo, user,
-                                      jbaStrgRdioValidateArray, 2);
+  storageRadio_->JBAWndRadioButtonExt(pde::Outlet<Button>(&document, "jbaInputWndStrgRdio"),
+                                      &jbaInputWndStrgRdioIniData, &jbaInputWndStrgRdioCnstrnInfoPtr,
+                                      &jbaInputWndStrgRdioAcssInfo, user, jbaStrgRdioValidateArray, 2);
   RunTimeAddNewControl(storageRadio_);
   jbaInputWndRgrpCtrl.RunTimeAddNewControl(storageRadio_);
 
   caption("jbaInputWndUserIDTTText", "User ID text");
   auto* userID = Make<JBAInputWndTextEditCtrlExtMN>(*this);
-  userID->JBAWndTextEditCtrl(Outlet<TextField>(document, "jbaInputWndUserIDEtxt"), &jbaWndUserIDEtxtIniData, nullptr,
-                             &jbaInputWndUserIDAcssInfo, user, &jbaWndUserIDEtxtFltrData, "User ID", false);
+  userID->JBAWndTextEditCtrl(pde::Outlet<TextField>(&document, "jbaInputWndUserIDEtxt"), &jbaWndUserIDEtxtIniData,
+                             nullptr, &jbaInputWndUserIDAcssInfo, user, &jbaWndUserIDEtxtFltrData, "User ID", false);
   RunTimeAddNewControl(userID);
   auto* userIDMasked = Make<JBAInputWndTextEditCtrlExtMN>(*this);
-  userIDMasked->JBAWndTextEditCtrl(Outlet<TextField>(document, "jbaInputWndUserID2Etxt"), &jbaWndUserIDEtxtIniData,
-                                   nullptr, &jbaInputWndUserID2AcssInfo, user, &jbaInputWndUserID2EtxtFltrData,
-                                   "User ID", false);
+  userIDMasked->JBAWndTextEditCtrl(pde::Outlet<TextField>(&document, "jbaInputWndUserID2Etxt"),
+                                   &jbaWndUserIDEtxtIniData, nullptr, &jbaInputWndUserID2AcssInfo, user,
+                                   &jbaInputWndUserID2EtxtFltrData, "User ID", false);
   RunTimeAddNewControl(userIDMasked);
   caption("jbaInputWndUserIDPwTTText", "User ID Password text");
   auto* userPassword = Make<JBAInputWndTextEditCtrlMN>(*this);
-  userPassword->JBAWndTextEditCtrl(Outlet<TextField>(document, "jbaInputWndUserIDPwEtxt"), &jbaWndUserIDPwEtxtIniData,
-                                   nullptr, &jbaInputWndUserIDPwAcssInfo, user, &jbaWndUserIDPwEtxtFltrData,
-                                   "User ID Password", true);
+  userPassword->JBAWndTextEditCtrl(pde::Outlet<TextField>(&document, "jbaInputWndUserIDPwEtxt"),
+                                   &jbaWndUserIDPwEtxtIniData, nullptr, &jbaInputWndUserIDPwAcssInfo, user,
+                                   &jbaWndUserIDPwEtxtFltrData, "User ID Password", true);
   RunTimeAddNewControl(userPassword);
 
   caption("jbaInputWndAcntIDTTText", "Account ID text");
   auto* accountID = Make<JBAInputWndTextEditCtrlMN>(*this);
-  accountID->JBAWndTextEditCtrl(Outlet<TextField>(document, "jbaInputWndAcntIDEtxt"), &jbaWndAcntIDEtxtIniData, nullptr,
-                                &jbaInputWndAcntIDAcssInfo, user, &jbaWndAcntIDEtxtFltrData, "Account ID", false);
+  accountID->JBAWndTextEditCtrl(pde::Outlet<TextField>(&document, "jbaInputWndAcntIDEtxt"), &jbaWndAcntIDEtxtIniData,
+                                nullptr, &jbaInputWndAcntIDAcssInfo, user, &jbaWndAcntIDEtxtFltrData, "Account ID",
+                                false);
   RunTimeAddNewControl(accountID);
   auto* accountIDMasked = Make<JBAInputWndTextEditCtrlMN>(*this);
-  accountIDMasked->JBAWndTextEditCtrl(Outlet<TextField>(document, "jbaInputWndAcntID2Etxt"), &jbaWndAcntIDEtxtIniData,
-                                      nullptr, &jbaInputWndAcntID2AcssInfo, user, &jbaInputWndAcntID2EtxtFltrData,
-                                      "Account ID", false);
+  accountIDMasked->JBAWndTextEditCtrl(pde::Outlet<TextField>(&document, "jbaInputWndAcntID2Etxt"),
+                                      &jbaWndAcntIDEtxtIniData, nullptr, &jbaInputWndAcntID2AcssInfo, user,
+                                      &jbaInputWndAcntID2EtxtFltrData, "Account ID", false);
   RunTimeAddNewControl(accountIDMasked);
 
   caption("jbaInputWndStrgIDTTText", "Billing ID text");
   auto* storageID = Make<JBAInputWndStrgIDTextEditCtrlExtMN>(*this);
-  storageID->JBAWndTextEditCtrl(Outlet<TextField>(document, "jbaInputWndStrgIDEtxt"), nullptr, nullptr,
+  storageID->JBAWndTextEditCtrl(pde::Outlet<TextField>(&document, "jbaInputWndStrgIDEtxt"), nullptr, nullptr,
                                 &jbaInputWndStrgIDAcssInfo, user, nullptr, "Billing ID", false);
   RunTimeAddNewControl(storageID);
   auto* storageIDMasked = Make<JBAInputWndStrgIDTextEditCtrlExtMN>(*this);
-  storageIDMasked->JBAWndTextEditCtrl(Outlet<TextField>(document, "jbaInputWndStrgID2Etxt"), nullptr, nullptr,
+  storageIDMasked->JBAWndTextEditCtrl(pde::Outlet<TextField>(&document, "jbaInputWndStrgID2Etxt"), nullptr, nullptr,
                                       &jbaInputWndStrgID2AcssInfo, user, nullptr, "Billing ID", false);
   RunTimeAddNewControl(storageIDMasked);
   caption("jbaInputWndStrgIDPwTTText", "Billing ID Password text");
   auto* storagePassword = Make<JBAInputWndStrgTextEditCtrlPwdMN>(*this);
-  storagePassword->JBAWndTextEditCtrl(Outlet<TextField>(document, "jbaInputWndStrgIDPwEtxt"),
+  storagePassword->JBAWndTextEditCtrl(pde::Outlet<TextField>(&document, "jbaInputWndStrgIDPwEtxt"),
                                       &jbaWndStrgIDPwEtxtIniData, nullptr, &jbaInputWndStrgIDPwAcssInfo, user,
                                       &jbaWndStrgIDPwEtxtFltrData, "Billing ID Password", false);
   storagePassword->SetPPDKey(kMinDigitPasscodeKey);
   RunTimeAddNewControl(storagePassword);
 
   infoSetList_ = Make<JBAInputWndInfoSetListCtrlMN>(*this);
-  infoSetList_->CreateControl(Outlet<platform::PopUpButton>(document, "jbaInputWndInfoSetList"),
+  infoSetList_->CreateControl(pde::Outlet<platform::PopUpButton>(&document, "jbaInputWndInfoSetList"),
                               &jbaMngSetInfoModeIDLboxIniData, &jbaInfoSettingLboxInputWndCnstrnInfoPtr, nullptr, user);
   RunTimeAddNewControl(infoSetList_);
 
@@ -343,13 +337,13 @@ void JBAInputWindowQR::SetDefaultValueToPreference() {
 }
 
 void JBAInputWindowQR::InitializePaneCtrlData() {
-  JBAPDEqrk* panel = OwningPanel(this);
+  JBAPanelContext* panel = GetPanelContextAs<JBAPanelContext>();
   JBAInfoWndMN* window = panel ? panel->getWindowInForce() : nullptr;
   if (window && window->getjbaWndLastInputCboxCtrl()) window->getjbaWndLastInputCboxCtrl()->InitializeCtrlData();
 }
 
 void JBAInputWindowQR::SycnContents() {
-  JBAPDEqrk* panel = OwningPanel(this);
+  JBAPanelContext* panel = GetPanelContextAs<JBAPanelContext>();
   JBAInfoWndMN* window = panel ? panel->getWindowInForce() : nullptr;
   if (!window) return;
   auto give = [&](CtrlID from, CtrlID to) {
@@ -375,7 +369,7 @@ void JBAInputWindowQR::SycnContents() {
 }
 
 void JBAInputWindowQR::InitializePaneConstrains() {
-  JBAPDEqrk* panel = OwningPanel(this);
+  JBAPanelContext* panel = GetPanelContextAs<JBAPanelContext>();
   JBAInfoWndMN* window = panel ? panel->getWindowInForce() : nullptr;
   if (window) {
     if (window->getjbaWndUserFrmtCboxCtrl()) window->getjbaWndUserFrmtCboxCtrl()->InitializeConstrains();
@@ -402,17 +396,11 @@ void JBAInputWindowQR::ChainKeyViews() {
   for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setNextKeyView(shown[(i + 1) % shown.size()]);
 }
 
-int JBAInputWindowQR::SetValueToTicket(platform::PrintSettings* settings, bool withParam,
-                                       const ViewArray* encryptArray) {
-  JBAPDEqrk* panel = OwningPanel(this);
+int JBAInputWindowQR::SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray,
+                                       std::vector<std::string>* refused) {
+  JBAPanelContext* panel = GetPanelContextAs<JBAPanelContext>();
   if (!panel || (!panel->getbInputWndVisible() && panel->getInfoSetMode() != kInfoSetModeHidden)) return 0;
-  return PopupWinInPanelMNAccount::SetValueToTicket(settings, withParam, encryptArray);
-}
-
-int JBAInputWindowQR::SetValueToTicket(platform::PrintSettings* settings, bool withParam) {
-  JBAPDEqrk* panel = OwningPanel(this);
-  if (!panel || (!panel->getbInputWndVisible() && panel->getInfoSetMode() != kInfoSetModeHidden)) return 0;
-  return PopupWinInPanelMNAccount::SetValueToTicket(settings, withParam);
+  return PopupWinInPanelMNAccount::SetValueToTicket(settings, withParam, encryptArray, refused);
 }
 
 }  // namespace jba

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "JBAControls.h"
 #include "JBATables.h"
@@ -26,8 +27,9 @@ class JBAInfoWndMN : public PopupWinInPanelMNAccount {
   // of the account and info-set modes.
   int ActivateWindow();
   // Only the window in force writes its keys and shows its summary.
-  int SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray) override;
-  int SetValueToTicket(platform::PrintSettings* settings, bool withParam) override;
+  int SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray,
+                       std::vector<std::string>* refused) override;
+  using PopupWinInPanelMNAccount::SetValueToTicket;
   int GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) override;
 
   bool isAdminWindow() const { return tables_->tagBase == kAdminWindowTagBase; }
@@ -96,8 +98,9 @@ class JBAInputWindowQR : public PopupWinInPanelMNAccount {
   void InitializePaneConstrains();
   // Only while the identification is asked at print time are its keys
   // written.
-  int SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray) override;
-  int SetValueToTicket(platform::PrintSettings* settings, bool withParam) override;
+  int SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray,
+                       std::vector<std::string>* refused) override;
+  using PopupWinInPanelMNAccount::SetValueToTicket;
   // The input window shows nothing in the summary.
   int GetSummaryText(platform::PlistDictionary*, platform::PlistArray*) override { return 0; }
 

@@ -8,10 +8,9 @@
 #include "Bundle/TextArguments.h"
 #include "Credentials/CredentialStore.h"
 #include "PPDHelpers.h"
-#include "PTWindows.h"
+#include "PTPanelContext.h"
 #include "PlugInBundle.h"
 #include "PlugInTextFunctions.h"
-#include "PrintTypePDEqrk.h"
 #include "TicketWriter.h"
 #include "Toolkit/Alert.h"
 #include "Toolkit/Application.h"
@@ -68,7 +67,7 @@ bool Enabled(const BaseControlMNAccount& control) {
 
 }  // namespace
 
-PrintTypePDEqrk* PTPanelOf(const BaseControlMNAccount& control) { return PrintTypePanel(control.GetParenetPanel()); }
+PTPanelContext* PTPanelOf(const BaseControlMNAccount& control) { return control.GetPanelContextAs<PTPanelContext>(); }
 
 AvailablePrintTypes AvailablePrintTypesFor(ppd_file_t* ppd) {
   AvailablePrintTypes types;
@@ -131,13 +130,13 @@ int CountedLength(std::string_view text) {
 }
 
 bool ResetListedControls(const BaseControlMNAccount& from, CtrlIDList list) {
-  PrintTypePDEqrk* panel = PTPanelOf(from);
-  const BasePrintPanelMNAccount* finder = panel ? static_cast<BasePrintPanelMNAccount*>(panel) : from.GetParenetPanel();
-  if (!finder) return false;
+  PTPanelContext* panel = PTPanelOf(from);
+  const BasePrintPanelMNAccount* parent = from.GetParenetPanel();
+  if (!panel && !parent) return false;
   bool done = true;
   ForEachControlID(list, [&](const CtrlID* id) {
     if (!done) return;
-    BaseControlMNAccount* control = finder->GetPanelControl(id);
+    BaseControlMNAccount* control = panel ? panel->FindControl(id) : parent->GetPanelControl(id);
     done = control && control->SetDefaultValueToUI() && control->SimulationUIEventHandler();
   });
   return done;
@@ -203,7 +202,7 @@ bool PTListCtrlMN::SetControlValueToUI() {
 }
 
 void PTListCtrlMN::PublishPrintType() {
-  PrintTypePDEqrk* panel = PTPanelOf(*this);
+  PTPanelContext* panel = PTPanelOf(*this);
   platform::PrintSettings* settings = panel ? panel->hostPrintSettings() : nullptr;
   if (!settings || !ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return;
   // The other panels of the dialog read the type from the print settings;
@@ -224,13 +223,11 @@ bool PTListCtrlMN::UIEventHandler() {
     PublishPrintType();
     return true;
   }
-  PrintTypePDEqrk* panel = PTPanelOf(*this);
-  PTSetupWindowMN* window = panel && now > kPrintTypeNone && now <= kPrintTypeCount ? panel->windowFor(now) : nullptr;
-  if (!window) {
+  PTPanelContext* panel = PTPanelOf(*this);
+  if (!panel || now <= kPrintTypeNone || now > kPrintTypeCount || !panel->OpenSetupWindow(now)) {
     if (popUp) popUp->selectItemAtIndex(before - 1);
     return false;
   }
-  window->ActivateWindow();
   // The window's Cancel may have put the list back to "Job Type None".
   PopupControlMNAccount::UIEventHandler();
   PublishPrintType();
@@ -250,22 +247,16 @@ int PTListCtrlMN::GetSummaryText(platform::PlistDictionary* dictionary, platform
 }
 
 bool PTSetupButtonMN::UIEventHandler() {
-  PrintTypePDEqrk* panel = PTPanelOf(*this);
+  PTPanelContext* panel = PTPanelOf(*this);
   PTListCtrlMN* list = panel ? panel->getPrintTypeListCtrlPtr() : nullptr;
   if (!list) return false;
   const int type = list->GetCurrentControlArrayNumber() + 1;
   if (type == kPrintTypeNone) return true;
-  PTSetupWindowMN* window = type > kPrintTypeNone && type <= kPrintTypeCount ? panel->windowFor(type) : nullptr;
-  if (!window) return false;
-  window->ActivateWindow();
-  return true;
+  return type > kPrintTypeNone && type <= kPrintTypeCount && panel->OpenSetupWindow(type);
 }
 
 bool PTDefaultButtonMN::UIEventHandler() {
-  PrintTypePDEqrk* panel = PTPanelOf(*this);
-  if (!panel) return true;
-  panel->SetDefaultValueToUI();
-  panel->SetValueFromUIToControl();
+  if (PTPanelContext* panel = PTPanelOf(*this)) panel->RestoreDefaults();
   return true;
 }
 
@@ -426,7 +417,7 @@ void PTSharedTextEditCtrlMN::SetValueFromUIToControl() {
 }
 
 pde::account::RawBlock* PTUITextEditCtrlMN::SharedBlock() const {
-  PrintTypePDEqrk* panel = PTPanelOf(*this);
+  PTPanelContext* panel = PTPanelOf(*this);
   return panel ? &panel->getPrintTypeUserNameDataBlk() : nullptr;
 }
 
@@ -446,7 +437,7 @@ std::optional<std::string> PTUITextEditCtrlMN::CancelRefusal(std::string_view te
 }
 
 pde::account::RawBlock* PTDUTextEditCtrlMN::SharedBlock() const {
-  PrintTypePDEqrk* panel = PTPanelOf(*this);
+  PTPanelContext* panel = PTPanelOf(*this);
   return panel ? &panel->getPrintTypeDocumentNameDataBlk() : nullptr;
 }
 
@@ -480,12 +471,8 @@ std::optional<std::string> PTPWTextEditCtrlMN::Refusal(std::string_view text) co
 std::optional<std::string> PTPWTextEditCtrlMN::CancelRefusal(std::string_view text) const { return PreRefusal(text); }
 
 void PTPWTextEditCtrlMN::ShowErrMsg() {
-  PrintTypePDEqrk* panel = PTPanelOf(*this);
-  AboutWindow* warning = panel && panel->IsPPDkeyPassCodeExist() ? panel->getPassCodeAboutWndPtr() : nullptr;
-  if (warning) {
-    warning->RunModel();
-    return;
-  }
+  PTPanelContext* panel = PTPanelOf(*this);
+  if (panel && panel->RunPassCodeWarning()) return;
   Alert(TextWithNumber("Message60", std::to_string(iMinPasscode) + " "));
   if (panel) panel->setJobStatus(kJobStatusCancel);
 }
@@ -502,7 +489,7 @@ bool PTPWTextEditCtrlMN::InvalidateDataOnPrintCommand() {
   }
   const std::string_view text = ctrlUIDataBlkPtr.text();
   const int length = CountedLength(text);
-  PrintTypePDEqrk* panel = PTPanelOf(*this);
+  PTPanelContext* panel = PTPanelOf(*this);
   if ((!text.empty() && !DigitsOnly(text)) || length < 0 || length > kPasscodeMaximum) {
     // A refused passcode never reaches the printer.
     Alert(TextWithNumber("Message60", std::to_string(iMinPasscode) + " "));
@@ -576,7 +563,7 @@ void PTListCtrlExtMN::CreateControl(platform::Control* view, const ListCtrlIniDa
 }
 
 bool PTListCtrlExtMN::SetControlValueToUI() {
-  PrintTypePDEqrk* panel = PTPanelOf(*this);
+  PTPanelContext* panel = PTPanelOf(*this);
   if (panel && ctrlDataBlkPtr) {
     pde::account::RawBlock& shared = panel->getPrintTypeDocumentListDataBlk();
     if (!Enabled(*this)) shared.setIntValue(kDocumentNameAuto);
@@ -588,7 +575,7 @@ bool PTListCtrlExtMN::SetControlValueToUI() {
 
 void PTListCtrlExtMN::SetValueFromUIToControl() {
   PopupControlMNAccount::SetValueFromUIToControl();
-  PrintTypePDEqrk* panel = PTPanelOf(*this);
+  PTPanelContext* panel = PTPanelOf(*this);
   if (panel && ctrlDataBlkPtr) panel->getPrintTypeDocumentListDataBlk().setIntValue(ctrlDataBlkPtr.intValue());
 }
 
@@ -717,8 +704,9 @@ int ClockControlMN::GetSummaryText(platform::PlistDictionary* dictionary, platfo
 // ---- Buttons ---------------------------------------------------------------------------
 
 bool SetupWndOKButtonMN::UIEventHandler() {
-  auto* window = dynamic_cast<PTSetupWindowMN*>(GetParenetPanel());
-  if (!window) return true;
+  auto* window = dynamic_cast<PopupWinInPanelMNAccount*>(GetParenetPanel());
+  auto* committing = dynamic_cast<PTCommittingWindow*>(GetParenetPanel());
+  if (!window || !committing) return true;
   window->SycValueFromUI();
   // The first refused field has shown its alert; the window stays open.
   if (auto& controls = window->getCtrlGroupArrayRef()) {
@@ -726,7 +714,7 @@ bool SetupWndOKButtonMN::UIEventHandler() {
       if (!control->PreInvalidateData() || !control->InvalidateData()) return true;
     }
   }
-  window->CommitValues();
+  committing->CommitValues();
   window->DeactivateWindow();
   return true;
 }
@@ -738,8 +726,8 @@ void SetupWndCancelButtonMN::CreateControl(platform::Control* view, const char* 
 }
 
 bool SetupWndCancelButtonMN::UIEventHandler() {
-  auto* window = dynamic_cast<PTSetupWindowMN*>(GetParenetPanel());
-  if (!window) return true;
+  auto* window = dynamic_cast<PopupWinInPanelMNAccount*>(GetParenetPanel());
+  if (!window || !dynamic_cast<PTCommittingWindow*>(window)) return true;
   bool valid = true;
   if (auto& controls = window->getCtrlGroupArrayRef()) {
     for (BaseControlMNAccount* control : *controls) {
@@ -768,26 +756,26 @@ void AboutWndOKButtonMN::CreateControl(platform::Control* view, const char* with
 }
 
 bool AboutWndOKButtonMN::UIEventHandler() {
-  PrintTypePDEqrk* panel = PTPanelOf(*this);
+  PTPanelContext* panel = PTPanelOf(*this);
   if (panel) ResetListedControls(*this, aboutWndOkButtonDefaultArray);
   // The loop ends whatever the panel: nothing else could end it.
-  if (auto* window = dynamic_cast<AboutWindow*>(GetParenetPanel())) window->Finish(kAboutAnswerOK);
+  if (auto* window = dynamic_cast<PTAnsweredWindow*>(GetParenetPanel())) window->Finish(kAboutAnswerOK);
   if (panel) panel->setJobStatus(kJobStatusGoOn);
   return true;
 }
 
 bool AboutWndCancelButtonMN::UIEventHandler() {
-  PrintTypePDEqrk* panel = PTPanelOf(*this);
+  PTPanelContext* panel = PTPanelOf(*this);
   if (panel) {
     panel->setJobStatus(kJobStatusCancel);
     panel->FocusSetupButton();
   }
-  if (auto* window = dynamic_cast<AboutWindow*>(GetParenetPanel())) window->Finish(kAboutAnswerCancel);
+  if (auto* window = dynamic_cast<PTAnsweredWindow*>(GetParenetPanel())) window->Finish(kAboutAnswerCancel);
   return true;
 }
 
 bool ErrWndOKButtonMN::UIEventHandler() {
-  if (auto* window = dynamic_cast<ErrMsgWindow*>(GetParenetPanel())) window->Finish();
+  if (auto* window = dynamic_cast<PTAnsweredWindow*>(GetParenetPanel())) window->Finish(0);
   return true;
 }
 

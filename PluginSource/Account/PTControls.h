@@ -16,10 +16,11 @@
 
 namespace jba {
 
-class PrintTypePDEqrk;
+class PTPanelContext;
 
-// The print-type panel of any control of the panel or its windows.
-PrintTypePDEqrk* PTPanelOf(const BaseControlMNAccount& control);
+// The print-type panel's context of any control of the panel or its
+// windows, or null.
+PTPanelContext* PTPanelOf(const BaseControlMNAccount& control);
 
 // The print types a printer offers, by the marked choices of its disk
 // options: index 0 to 4 for "Job Type None" to "Job Type MBN".

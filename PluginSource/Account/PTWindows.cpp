@@ -4,7 +4,6 @@
 #include "Bundle/Bundle.h"
 #include "Interface/InterfaceDocument.h"
 #include "Preferences/Preferences.h"
-#include "PrintTypePDEqrk.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/DatePicker.h"
@@ -97,7 +96,7 @@ int PTSetupWindowMN::ActivateWindow() {
 }
 
 int PTSetupWindowMN::GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) {
-  PrintTypePDEqrk* panel = PrintTypePanel(this);
+  PTPanelContext* panel = GetPanelContextAs<PTPanelContext>();
   PTListCtrlMN* list = panel ? panel->getPrintTypeListCtrlPtr() : nullptr;
   if (!list || list->shownPrintType() != printType_) return 0;
   return PopupWinInPanelMNAccount::GetSummaryText(dictionary, orderArray);

@@ -7,6 +7,7 @@
 
 #include "PDEClassLibAccount.h"
 #include "PTControls.h"
+#include "PTPanelContext.h"
 
 namespace platform {
 class InterfaceDocument;
@@ -17,7 +18,7 @@ namespace jba {
 // A setup window: the document-name source list and the document name
 // (shared by all four windows), help, Restore, OK and Cancel, plus the
 // fields of its print type.
-class PTSetupWindowMN : public PopupWinInPanelMNAccount {
+class PTSetupWindowMN : public PopupWinInPanelMNAccount, public PTCommittingWindow {
  public:
   explicit PTSetupWindowMN(int printType) : printType_(printType) {}
   // Shows the stored values with the document-name list's constraints and
@@ -28,7 +29,7 @@ class PTSetupWindowMN : public PopupWinInPanelMNAccount {
   // Only OK moves what was typed into the controls; the panel's own moves
   // leave the window's stored values alone.
   int SetValueFromUIToControl() override { return 0; }
-  void CommitValues() { PopupWinInPanelMNAccount::SetValueFromUIToControl(); }
+  void CommitValues() override { PopupWinInPanelMNAccount::SetValueFromUIToControl(); }
   // Contributes only while the panel shows this window's print type.
   int GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) override;
   int printType() const { return printType_; }
@@ -88,13 +89,9 @@ class MailBoxPrintWindowQR : public PTSetupWindowMN {
   PTMBNTextEditCtrlMN* number_ = nullptr;
 };
 
-// The passcode warning's answers.
-inline constexpr int kAboutAnswerOK = 1;
-inline constexpr int kAboutAnswerCancel = 2;
-
 // The passcode warning: print as a normal job (OK) or go back to the
 // dialog (Cancel).
-class AboutWindow : public BasePrintPanelMNAccount {
+class AboutWindow : public BasePrintPanelMNAccount, public PTAnsweredWindow {
  public:
   void AboutWindowWith(const platform::InterfaceDocument& document, const platform::Bundle* bundle);
   // Runs the window modally with its message; the message and the answer
@@ -102,7 +99,7 @@ class AboutWindow : public BasePrintPanelMNAccount {
   // stopped printing. Answers the button pressed (0 when none).
   int RunModel();
   // Ends the modal loop and closes the window.
-  void Finish(int answer);
+  void Finish(int answer) override;
   std::string message() const;
 
  private:
@@ -111,13 +108,15 @@ class AboutWindow : public BasePrintPanelMNAccount {
 };
 
 // A warning with one OK button.
-class ErrMsgWindow : public BasePrintPanelMNAccount {
+class ErrMsgWindow : public BasePrintPanelMNAccount, public PTAnsweredWindow {
  public:
   void ErrMsgWindowWith(const platform::InterfaceDocument& document);
   // Shows the key's localized text and runs the window modally.
   int Present(const platform::Bundle* bundle, const char* withErrMsg);
   int RunModel();
+  // Ends the modal loop and closes the window; the answer is not kept.
   void Finish();
+  void Finish(int) override { Finish(); }
 
  private:
   platform::TextField* ErrMsgWndWarning = nullptr;

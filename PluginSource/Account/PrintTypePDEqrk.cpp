@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Bundle/Bundle.h"
+#include "InterfaceOutlet.h"
 #include "PPDHelpers.h"
 #include "PTWindows.h"
 #include "PlugInBundle.h"
@@ -37,60 +38,42 @@ constexpr PTProductInfoRow PTProductInfo[] = {
 constexpr char kPanelKind[] = "com.kelvarion.qrk.pde.PrintTypeKind";
 constexpr char kWindowTitle[] = "Job Type Setup Window Title";
 
-template <class T>
-T* Outlet(const platform::InterfaceDocument* document, const char* name) {
-  return document ? dynamic_cast<T*>(document->viewNamed(name)) : nullptr;
-}
+using pde::Outlet;
+
+// Every open restores the initial data and reads the stored values again,
+// and answers whether the help book was registered.
+constexpr PanelOpenRulesAccount kPrintTypeOpenRules{.resetOnEveryOpen = true, .helpAnswerOnEveryOpen = true};
 
 }  // namespace
 
 const PTProductInfoRow* getPTProductInfoPtr() { return PTProductInfo; }
 std::uint32_t getPTProductInfoCont() { return static_cast<std::uint32_t>(std::size(PTProductInfo)); }
 
-PrintTypePDEqrk* PrintTypePanel(const BasePrintPanelMNAccount* panel) {
-  while (panel && panel->GetParentWnd()) panel = panel->GetParentWnd();
-  return dynamic_cast<PrintTypePDEqrk*>(const_cast<BasePrintPanelMNAccount*>(panel));
-}
-
 PrintTypePDEqrk::PrintTypePDEqrk(const platform::Bundle* bundle, platform::PDEPlugInCallback* callback)
-    : BasePrintPanelMNAccount(callback), bundle_(bundle) {}
+    : HostedPanelMNAccount(callback, bundle, kPrintTypeOpenRules) {
+  SetPanelContext(this);
+}
 
 PrintTypePDEqrk::~PrintTypePDEqrk() = default;
 
 void PrintTypePDEqrk::setPDEType(std::uint32_t type) { pdeType = type < getPTProductInfoCont() ? type : 0; }
 
-bool PrintTypePDEqrk::LoadInterfaces() {
-  if (interfacesTried_) return panelDocument_ != nullptr;
-  interfacesTried_ = true;
-  if (!bundle_) return false;
-  std::string error;
-  panelDocument_ = platform::LoadInterfaceFromBundle(*bundle_, PTProductInfo[pdeType].interfaceFile, &error);
-  secureDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kSecureWindowInterface, &error);
-  sampleDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kSampleWindowInterface, &error);
-  delayedDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kDelayedWindowInterface, &error);
-  mailBoxDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kMailBoxWindowInterface, &error);
-  warningDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kPassCodeWarningInterface, &error);
-  errorDocument_ = platform::LoadInterfaceFromBundle(*bundle_, kErrMsgWindowInterface, &error);
-  if (!panelDocument_ || !secureDocument_ || !sampleDocument_ || !delayedDocument_ || !mailBoxDocument_ ||
-      !warningDocument_ || !errorDocument_) {
-    panelDocument_.reset();
-    return false;
-  }
-  PrintTypeView = panelDocument_->rootView();
+std::vector<std::string> PrintTypePDEqrk::InterfaceFiles() const {
+  return {PTProductInfo[pdeType].interfaceFile,
+          kSecureWindowInterface,
+          kSampleWindowInterface,
+          kDelayedWindowInterface,
+          kMailBoxWindowInterface,
+          kPassCodeWarningInterface,
+          kErrMsgWindowInterface};
+}
+
+bool PrintTypePDEqrk::BindInterfaces() {
+  PrintTypeView = Document(kPanelDocument)->rootView();
   return true;
 }
 
-platform::View* PrintTypePDEqrk::panelView() {
-  LoadInterfaces();
-  return PrintTypeView;
-}
-
-std::string PrintTypePDEqrk::panelName() {
-  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
-  if (auto table = pde::account::LocalizeTableNameFromPPD(ppd)) LocalizeTableName = std::move(table);
-  if (!panelName_) panelName_ = LocalizedText(bundle_, "PDE Title", LocalizeTableName).value_or(kNoTranslation);
-  return *panelName_;
-}
+BaseControlMNAccount* PrintTypePDEqrk::HelpControl() const { return PrintTypeHelpBtnCtrl; }
 
 std::string PrintTypePDEqrk::panelKind() { return kPanelKind; }
 
@@ -102,8 +85,8 @@ void PrintTypePDEqrk::willShow() {
 void PrintTypePDEqrk::CreatePanel(platform::Window* window) {
   BasePrintPanelMNAccount::CreatePanel(window);
   qspControlIDArray.clear();
-  const platform::InterfaceDocument* doc = panelDocument_.get();
-  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+  const platform::InterfaceDocument* doc = Document(kPanelDocument);
+  ppd_file_t* ppd = HostPPD();
 
   PrintTypeListTitleCtrl = AdoptControl(std::make_unique<PTStaticTextEditControlMN>());
   PrintTypeListTitleCtrl->CreateCaption(Outlet<platform::TextField>(doc, "PrintTypeListTitle"), "Print Type List");
@@ -122,16 +105,16 @@ void PrintTypePDEqrk::CreatePanel(platform::Window* window) {
 
   // The setup windows; the passcode fields join the scramble list.
   ptSamplePrintWindow = AdoptWindow(std::make_unique<SamplePrintWindowMN>());
-  ptSamplePrintWindow->SamplePrintWindow(*sampleDocument_, kWindowTitle, pdeType);
+  ptSamplePrintWindow->SamplePrintWindow(*Document(kSampleDocument), kWindowTitle, pdeType);
   RunTimeAddNewWindow(ptSamplePrintWindow);
   ptSecurePrintWindow = AdoptWindow(std::make_unique<SecurePrintWindowQR>());
-  ptSecurePrintWindow->SecurePrintWindow(*secureDocument_, kWindowTitle, &qspControlIDArray, pdeType);
+  ptSecurePrintWindow->SecurePrintWindow(*Document(kSecureDocument), kWindowTitle, &qspControlIDArray, pdeType);
   RunTimeAddNewWindow(ptSecurePrintWindow);
   ptDelayedPrintWindow = AdoptWindow(std::make_unique<DelayedPrintWindowMN>());
-  ptDelayedPrintWindow->DelayedPrintWindow(*delayedDocument_, kWindowTitle, pdeType);
+  ptDelayedPrintWindow->DelayedPrintWindow(*Document(kDelayedDocument), kWindowTitle, pdeType);
   RunTimeAddNewWindow(ptDelayedPrintWindow);
   ptMailBoxPrintWindow = AdoptWindow(std::make_unique<MailBoxPrintWindowQR>());
-  ptMailBoxPrintWindow->MailBoxPrintWindow(*mailBoxDocument_, kWindowTitle, &qspControlIDArray, pdeType);
+  ptMailBoxPrintWindow->MailBoxPrintWindow(*Document(kMailBoxDocument), kWindowTitle, &qspControlIDArray, pdeType);
   RunTimeAddNewWindow(ptMailBoxPrintWindow);
 
   PrintTypeDefaultButtonCtrl = AdoptControl(std::make_unique<PTDefaultButtonMN>());
@@ -146,10 +129,10 @@ void PrintTypePDEqrk::CreatePanel(platform::Window* window) {
   (void)ppd;
 
   ErrMsgWndCtrl = AdoptWindow(std::make_unique<ErrMsgWindow>());
-  ErrMsgWndCtrl->ErrMsgWindowWith(*errorDocument_);
+  ErrMsgWndCtrl->ErrMsgWindowWith(*Document(kErrorDocument));
   RunTimeAddNewWindow(ErrMsgWndCtrl);
   passCodeAboutWnd = AdoptWindow(std::make_unique<AboutWindow>());
-  passCodeAboutWnd->AboutWindowWith(*warningDocument_, bundle_);
+  passCodeAboutWnd->AboutWindowWith(*Document(kWarningDocument), pluginBundleRef);
   RunTimeAddNewWindow(passCodeAboutWnd);
 
   bPPDkeyPassCodeExist = false;
@@ -163,29 +146,6 @@ void PrintTypePDEqrk::CreatePanel(platform::Window* window) {
 int PrintTypePDEqrk::InitializeUserPane(const platform::Bundle* bundle, ppd_file_t* withPPD) {
   bPPDkeyPassCodeExist = CheckPPDKeyIsExist(withPPD, kMinDigitPasscodeKey) == 1;
   return BasePrintPanelMNAccount::InitializeUserPane(bundle, withPPD);
-}
-
-bool PrintTypePDEqrk::SimulationOpenPDE() {
-  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
-  if (!ppd) return true;
-  const bool loaded = LoadInterfaces();
-  if (!loaded) return true;
-  const bool first = bFirstInitialzePDE;
-  if (first) {
-    CreatePanel(PrintTypeView ? PrintTypeView->window() : nullptr);
-    helpBookStatus_ = RegisterMyHelpBook();
-    InitializeUserPane(bundle_, ppd);
-  }
-  // A printer without an identifier keeps no preferences: every control
-  // then shows its default.
-  (void)SetCurrentPrintSettings(m_pPDECallbackObj->printSettings(), ppd, m_pPDECallbackObj,
-                                m_pPDECallbackObj->printSession());
-  SetUIDataToIniData();
-  if (!first) ResetControlStatus();
-  GetValueFromPreference();
-  SetCurrentValueToUI();
-  bFirstInitialzePDE = false;
-  return helpBookStatus_ == 0;
 }
 
 void PrintTypePDEqrk::ReadSharedValue(const char* name, pde::account::RawBlock& block, bool integer) {
@@ -245,8 +205,8 @@ int PrintTypePDEqrk::SetValueToPreference() {
   return stored ? result : 1;
 }
 
-int PrintTypePDEqrk::SetValueToTicket(platform::PrintSettings* settings, bool withParam,
-                                      const ViewArray* encryptArray) {
+int PrintTypePDEqrk::SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray,
+                                      std::vector<std::string>* refused) {
   if (!settings) return 0;
   const std::pair<const char*, std::string> values[] = {
       {PrintTypeProductTypeTicketKey, std::to_string(pdeType)},
@@ -257,7 +217,7 @@ int PrintTypePDEqrk::SetValueToTicket(platform::PrintSettings* settings, bool wi
   for (const auto& [key, text] : values) {
     (void)SetValueToSettingsWithTicketKeyAndLock(EncodeTicketString(text).c_str(), settings, key, withParam);
   }
-  return BasePrintPanelMNAccount::SetValueToTicket(settings, withParam, encryptArray);
+  return BasePrintPanelMNAccount::SetValueToTicket(settings, withParam, encryptArray, refused);
 }
 
 bool PrintTypePDEqrk::ValidateUserPane() {
@@ -295,21 +255,31 @@ PTSetupWindowMN* PrintTypePDEqrk::windowFor(int printType) const {
   }
 }
 
+bool PrintTypePDEqrk::OpenSetupWindow(int printType) {
+  PTSetupWindowMN* window = windowFor(printType);
+  if (!window) return false;
+  window->ActivateWindow();
+  return true;
+}
+
+void PrintTypePDEqrk::RestoreDefaults() {
+  SetDefaultValueToUI();
+  SetValueFromUIToControl();
+}
+
+bool PrintTypePDEqrk::RunPassCodeWarning() {
+  if (!bPPDkeyPassCodeExist || !passCodeAboutWnd) return false;
+  passCodeAboutWnd->RunModel();
+  return true;
+}
+
 BasePrintPanelMNAccount* PrintTypePDEqrk::GetErrMsgPanel() { return ErrMsgWndCtrl; }
 
-platform::PrintSettings* PrintTypePDEqrk::hostPrintSettings() const {
-  return m_pPDECallbackObj ? m_pPDECallbackObj->printSettings() : nullptr;
-}
+platform::PrintSettings* PrintTypePDEqrk::hostPrintSettings() const { return HostPrintSettings(); }
 
 void PrintTypePDEqrk::FocusSetupButton() {
   platform::Window* window = PrintTypeSetupButton ? PrintTypeSetupButton->window() : nullptr;
   if (window) (void)window->makeFirstResponder(PrintTypeSetupButton);
-}
-
-bool PrintTypePDEqrk::restoreValuesAndReturnError(std::string* error) {
-  const bool registered = SimulationOpenPDE();
-  if (!registered && error) *error = "the help book could not be registered";
-  return registered;
 }
 
 bool PrintTypePDEqrk::saveValuesAndReturnError(std::string* error) {
@@ -324,8 +294,8 @@ bool PrintTypePDEqrk::saveValuesAndReturnError(std::string* error) {
     if (error) *error = "the print type settings could not be stored";
     return false;
   }
-  if (platform::PrintSettings* settings = hostPrintSettings()) SetValueToTicket(settings, false, &qspControlIDArray);
-  return true;
+  platform::PrintSettings* settings = hostPrintSettings();
+  return !settings || WriteTicket(settings, error, &qspControlIDArray);
 }
 
 bool PrintTypePDEqrk::shouldPrint() {
@@ -335,22 +305,8 @@ bool PrintTypePDEqrk::shouldPrint() {
   if (!OnClickPrintCommand()) return false;
   if (PrintTypeView) SetValueFromUIToControl();
   if (SetValueToPreference() != 0) return false;
-  if (platform::PrintSettings* settings = hostPrintSettings()) SetValueToTicket(settings, false, &qspControlIDArray);
-  return true;
-}
-
-platform::PlistDictionary PrintTypePDEqrk::summaryInfo() {
-  platform::PlistDictionary dictionary;
-  platform::PlistArray order;
-  GetSummaryText(&dictionary, &order);
-  dictionary.insert_or_assign(std::string(platform::kSummaryDisplayOrderKey), platform::PlistValue(std::move(order)));
-  return dictionary;
-}
-
-bool PrintTypePDEqrk::shouldShowHelp() {
-  if (!PrintTypeHelpBtnCtrl) return true;
-  PrintTypeHelpBtnCtrl->UIEventHandler();
-  return false;
+  platform::PrintSettings* settings = hostPrintSettings();
+  return !settings || WriteTicket(settings, nullptr, &qspControlIDArray);
 }
 
 void PrintTypePDEqrk::terminate() {

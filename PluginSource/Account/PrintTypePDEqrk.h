@@ -10,9 +10,10 @@
 #include <string>
 
 #include "Host/PDEInterface.h"
-#include "Interface/InterfaceDocument.h"
 #include "PDEClassLibAccount.h"
 #include "PTControls.h"
+#include "PTPanelContext.h"
+#include "PlugInBundle.h"
 #include "Toolkit/Button.h"
 
 namespace jba {
@@ -42,31 +43,27 @@ inline constexpr char kMailBoxWindowInterface[] = "PTMailBoxPrintWindow";
 inline constexpr char kPassCodeWarningInterface[] = "PTPassCodeWarning";
 inline constexpr char kErrMsgWindowInterface[] = "PTErrMsgWindow";
 
-class PrintTypePDEqrk : public platform::PDEPanel, public BasePrintPanelMNAccount {
+class PrintTypePDEqrk : public HostedPanelMNAccount, public PTPanelContext {
  public:
   PrintTypePDEqrk(const platform::Bundle* bundle, platform::PDEPlugInCallback* callback);
   ~PrintTypePDEqrk() override;
 
-  platform::View* panelView() override;
-  std::string panelName() override;
+  // The host's operations the panel does its own way.
   std::string panelKind() override;
-  std::optional<std::vector<std::string>> supportedPPDOptionKeys() override { return std::nullopt; }
   void willShow() override;
-  bool shouldHide() override { return true; }
-  bool restoreValuesAndReturnError(std::string* error) override;
+  // Checks, stores and writes the values; false (with *error) at the first
+  // step that is refused.
   bool saveValuesAndReturnError(std::string* error) override;
   bool shouldPrint() override;
-  void PPDOptionKeyValueDidChange(std::string_view, std::string_view) override {}
-  platform::PlistDictionary summaryInfo() override;
-  bool shouldShowHelp() override;
   void terminate() override;
 
-  bool SimulationOpenPDE();
   void CreatePanel(platform::Window* window) override;
   int InitializeUserPane(const platform::Bundle* bundle, ppd_file_t* withPPD) override;
   int GetValueFromPreference() override;
   int SetValueToPreference() override;
-  int SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray) override;
+  // The shared values under their own keys, then the controls' and windows'.
+  int SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray,
+                       std::vector<std::string>* refused) override;
   using BasePrintPanelMNAccount::SetValueToTicket;
   // Every control's check, in order; false at the first refusal.
   bool ValidateUserPane();
@@ -74,41 +71,59 @@ class PrintTypePDEqrk : public platform::PDEPanel, public BasePrintPanelMNAccoun
   // when printing goes on.
   bool OnClickPrintCommand();
 
-  PTListCtrlMN* getPrintTypeListCtrlPtr() const { return PrintTypeListCtrl; }
+  PTListCtrlMN* getPrintTypeListCtrlPtr() const override { return PrintTypeListCtrl; }
   SecurePrintWindowQR* getSecurePrintWndPtr() const { return ptSecurePrintWindow; }
   SamplePrintWindowMN* getSamplePrintWndPtr() const { return ptSamplePrintWindow; }
   DelayedPrintWindowMN* getDelayedPrintWndPtr() const { return ptDelayedPrintWindow; }
   MailBoxPrintWindowQR* getMailBoxPrintWndPtr() const { return ptMailBoxPrintWindow; }
   // The setup window of a print type (2 to 5), or null.
   PTSetupWindowMN* windowFor(int printType) const;
+  bool OpenSetupWindow(int printType) override;
+  void RestoreDefaults() override;
+  bool RunPassCodeWarning() override;
+  BaseControlMNAccount* FindControl(const pde::CtrlID* id) const override { return GetPanelControl(id); }
   AboutWindow* getPassCodeAboutWndPtr() const { return passCodeAboutWnd; }
   BasePrintPanelMNAccount* GetErrMsgPanel() override;
   ErrMsgWindow* getErrMsgWindow() const { return ErrMsgWndCtrl; }
   bool IsPPDkeyPassCodeExist() const { return bPPDkeyPassCodeExist; }
-  pde::account::RawBlock& getPrintTypeUserNameDataBlk() { return printTypeusernameDataBlkPtr; }
-  pde::account::RawBlock& getPrintTypeDocumentListDataBlk() { return documentlistDataBlkPtr; }
-  pde::account::RawBlock& getPrintTypeDocumentNameDataBlk() { return documentnameeditDataBlkPtr; }
-  void setJobStatus(int status) { JobStatus = status; }
+  pde::account::RawBlock& getPrintTypeUserNameDataBlk() override { return printTypeusernameDataBlkPtr; }
+  pde::account::RawBlock& getPrintTypeDocumentListDataBlk() override { return documentlistDataBlkPtr; }
+  pde::account::RawBlock& getPrintTypeDocumentNameDataBlk() override { return documentnameeditDataBlkPtr; }
+  void setJobStatus(int status) override { JobStatus = status; }
   int getJobStatus() const { return JobStatus; }
   std::uint32_t getPDEType() const { return pdeType; }
   void setPDEType(std::uint32_t type);
-  bool isFirstInitialize() const { return bFirstInitialzePDE; }
-  void setFirstInitialize(bool first) { bFirstInitialzePDE = first; }
   // The host's print settings, where a changed print type goes at once.
-  platform::PrintSettings* hostPrintSettings() const;
+  platform::PrintSettings* hostPrintSettings() const override;
   // The Setup button becomes the focus of the panel's window.
-  void FocusSetupButton();
-  const platform::InterfaceDocument* panelDocument() const { return panelDocument_.get(); }
+  void FocusSetupButton() override;
+  const platform::InterfaceDocument* panelDocument() const { return Document(kPanelDocument); }
   const ViewArray& getQSPControlIDArray() const { return qspControlIDArray; }
 
+ protected:
+  std::vector<std::string> InterfaceFiles() const override;
+  bool BindInterfaces() override;
+  platform::View* PanelRootView() const override { return PrintTypeView; }
+  const char* TitleKey() const override { return "PDE Title"; }
+  int RegisterHelpBook() override { return RegisterMyHelpBook(); }
+  BaseControlMNAccount* HelpControl() const override;
+
  private:
-  bool LoadInterfaces();
+  // The interface files in the order InterfaceFiles() gives them.
+  enum DocumentIndex : std::size_t {
+    kPanelDocument,
+    kSecureDocument,
+    kSampleDocument,
+    kDelayedDocument,
+    kMailBoxDocument,
+    kWarningDocument,
+    kErrorDocument
+  };
   // Reads one shared value from the preferences; the default when it is
   // missing or would be refused if typed.
   void ReadSharedValue(const char* name, pde::account::RawBlock& block, bool integer);
   bool StoreSharedValue(const char* name, const pde::account::RawBlock& block, bool integer);
 
-  const platform::Bundle* bundle_;
   platform::Button* PrintTypeSetupButton = nullptr;
   PTSetupButtonMN* PrintTypeSetupBtnCtrl = nullptr;
   SamplePrintWindowMN* ptSamplePrintWindow = nullptr;
@@ -126,25 +141,10 @@ class PrintTypePDEqrk : public platform::PDEPanel, public BasePrintPanelMNAccoun
   ErrMsgWindow* ErrMsgWndCtrl = nullptr;
   ViewArray qspControlIDArray;
   int JobStatus = 0;
-  bool bFirstInitialzePDE = true;
   pde::account::RawBlock printTypeusernameDataBlkPtr;
   pde::account::RawBlock documentlistDataBlkPtr;
   pde::account::RawBlock documentnameeditDataBlkPtr;
   std::uint32_t pdeType = 0;
-
-  std::optional<std::string> panelName_;
-  int helpBookStatus_ = 0;
-  bool interfacesTried_ = false;
-  std::unique_ptr<platform::InterfaceDocument> panelDocument_;
-  std::unique_ptr<platform::InterfaceDocument> secureDocument_;
-  std::unique_ptr<platform::InterfaceDocument> sampleDocument_;
-  std::unique_ptr<platform::InterfaceDocument> delayedDocument_;
-  std::unique_ptr<platform::InterfaceDocument> mailBoxDocument_;
-  std::unique_ptr<platform::InterfaceDocument> warningDocument_;
-  std::unique_ptr<platform::InterfaceDocument> errorDocument_;
 };
-
-// The print-type panel that owns the panel or window, or null.
-PrintTypePDEqrk* PrintTypePanel(const BasePrintPanelMNAccount* panel);
 
 }  // namespace jba

@@ -9,27 +9,9 @@
 #include "Host/PDEInterface.h"
 #include "PPDHelpers.h"
 #include "Preferences/Preferences.h"
-#include "PrintFeaturesPDEqrk.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/Menu.h"
 #include "Toolkit/PopUpButton.h"
-
-PrintFeaturesPDEqrk* FeaturesPanelOf(const BaseControlMNFeatures& control) {
-  return dynamic_cast<PrintFeaturesPDEqrk*>(control.GetParenetPanel());
-}
-
-bool IsKeptAtDefault(const PrintFeaturesPDEqrk* panel, const char* keyword) {
-  if (!panel || !keyword) return false;
-  return (panel->getPrintTypeMailbox() &&
-          features::KeywordInList(panel->getSavetoMailboxConstrainandRestoreArray(), keyword)) ||
-         (panel->getSpecialPage() && features::KeywordInList(panel->getSpecialPageConstrainandRestoreArray(), keyword));
-}
-
-bool IsDisabledByPrintType(const PrintFeaturesPDEqrk* panel, const char* keyword) {
-  if (!panel || !keyword) return false;
-  return IsKeptAtDefault(panel, keyword) ||
-         (panel->getPrintTypeMailbox() && features::KeywordInList(panel->getSavetoMailboxConstrainArray(), keyword));
-}
 
 namespace {
 
@@ -76,17 +58,6 @@ bool IsMarked(ppd_file_t* ppd, const char* option, const std::string& choice) {
   return marked && choice == marked->choice;
 }
 
-// Renews the conflict mark of every entry of the list; answers them.
-std::vector<bool> RefreshMarks(PPDChoiceList& list, ppd_file_t* ppd, const XppdMultimapFeatures* xppd) {
-  std::vector<bool> conflicted;
-  for (PPDChoiceEntry& entry : list) {
-    const bool forbidden = ppd && xppd && IsPPDChoiceConflicted(ppd, xppd, entry[0].c_str(), entry[1].c_str());
-    entry[3] = forbidden ? kConflictTrue : kConflictFalse;
-    conflicted.push_back(forbidden);
-  }
-  return conflicted;
-}
-
 }  // namespace
 
 bool PFBasePPDPopupListExtMN::SetControlValueToUI() {
@@ -127,11 +98,10 @@ bool PFBasePPDPopupListExtMN::SetValueToTicket(platform::PrintSettings*, bool) {
 
 int PFListMN::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
   PFBasePPDPopupListExtMN::UpdateConflictsPanelControlFromPPD(ppd);
-  const PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
   PPDStaticTextCtrlExtMNFeatures* caption = GetTitleControl();
   ResetStatus();
   if (caption) caption->ResetStatus();
-  if (IsDisabledByPrintType(panel, kPPDMainKey)) {
+  if (CurrentRules().Disables(kPPDMainKey)) {
     Disable();
     if (caption) caption->Disable();
   }
@@ -140,12 +110,12 @@ int PFListMN::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
 
 bool PFListMN::GetValueToPreset() {
   if (!PFBasePPDPopupListExtMN::GetValueToPreset()) return false;
-  if (IsKeptAtDefault(FeaturesPanelOf(*this), kPPDMainKey)) SetControlValueToDefault();
+  if (CurrentRules().KeepsAtDefault(kPPDMainKey)) SetControlValueToDefault();
   return true;
 }
 
 void PFListMN::SetValueFromUIToControl() {
-  if (IsKeptAtDefault(FeaturesPanelOf(*this), kPPDMainKey)) {
+  if (CurrentRules().KeepsAtDefault(kPPDMainKey)) {
     SetControlValueToDefault();
     return;
   }
@@ -154,8 +124,7 @@ void PFListMN::SetValueFromUIToControl() {
 
 int PFListMN::GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) {
   if (!dictionary || !orderArray || !ctrlPPDInfoArrayRef || !ctrlDataBlkPtr || !titleTextRef) return 0;
-  const std::int32_t value =
-      IsKeptAtDefault(FeaturesPanelOf(*this), kPPDMainKey) ? GetDefaultValue() : ctrlDataBlkPtr.intValue();
+  const std::int32_t value = CurrentRules().KeepsAtDefault(kPPDMainKey) ? GetDefaultValue() : ctrlDataBlkPtr.intValue();
   if (value < 1 || static_cast<std::size_t>(value) > ctrlPPDInfoArrayRef->size()) return 0;
   (*dictionary)[*titleTextRef] = (*ctrlPPDInfoArrayRef)[static_cast<std::size_t>(value - 1)][2];
   orderArray->push_back(*titleTextRef);
@@ -170,10 +139,7 @@ bool PFListExtMN::SetValueToTicket(platform::PrintSettings* settings, bool withP
 bool PFListExtMN::UIEventHandler() {
   const platform::PopUpButton* popUp = PopUp();
   const std::int32_t chosen = popUp ? popUp->indexOfSelectedItem() + 1 : 0;
-  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
-  if (panel && chosen > 1 && chosen != ctrlUIDataBlkPtr.intValue()) {
-    if (PopupWinInPanelMNFeatures* window = panel->getSepWnd()) window->ActivateWindow();
-  }
+  if (separatorWindow && chosen > 1 && chosen != ctrlUIDataBlkPtr.intValue()) separatorWindow->ActivateWindow();
   return PFListMN::UIEventHandler();
 }
 
@@ -212,8 +178,7 @@ int PFCoverTypeListMN::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
 }
 
 bool PFCoverTypeListMN::GetValueToPreset() {
-  const PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
-  if (!panel) return false;
+  if (!HasPrintTypeRules()) return false;
   bool result = false;
   ppd_file_t* ppd = PanelPPD();
   if (ppd && ctrlPPDInfoArrayRef) {
@@ -228,21 +193,34 @@ bool PFCoverTypeListMN::GetValueToPreset() {
       result = ConvertFromPresetIndex(marked);
     }
   }
-  if (panel->getPrintTypeMailbox()) SetControlValueToDefault();
+  if (CurrentRules().saveToMailbox) SetControlValueToDefault();
   return result;
 }
 
 bool PFOffsetStackingListCtrlMN::UIEventHandler() {
   const platform::PopUpButton* popUp = PopUp();
   const std::int32_t chosen = popUp ? popUp->indexOfSelectedItem() + 1 : 0;
-  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
-  if (panel && chosen != ctrlUIDataBlkPtr.intValue()) {
-    PopupWinInPanelMNFeatures* window = chosen == 4   ? panel->getOffsetStackingPagesWnd()
-                                        : chosen == 5 ? panel->getOffsetStackingUnitsWnd()
-                                                      : nullptr;
-    if (window) window->ActivateWindow();
+  if (chosen != ctrlUIDataBlkPtr.intValue()) {
+    if (PopupWinInPanelMNFeatures* window = WindowOfChoice(chosen)) window->ActivateWindow();
   }
   return PFListMN::UIEventHandler();
+}
+
+int PFOffsetStackingListCtrlMN::SelectedChoice() const {
+  const auto* popUp = dynamic_cast<const platform::PopUpButton*>(ControlPtr);
+  if (!popUp || popUp->indexOfSelectedItem() < 0) return 0;
+  return popUp->indexOfSelectedItem() + 1;
+}
+
+PopupWinInPanelMNFeatures* PFOffsetStackingListCtrlMN::WindowOfChoice(int choice) const {
+  switch (choice) {
+    case kOffsetByPagesChoice:
+      return pagesWindow;
+    case kOffsetByCopiesChoice:
+      return copiesWindow;
+    default:
+      return nullptr;
+  }
 }
 
 bool PFOffsetStackingListCtrlMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam) {
@@ -312,7 +290,7 @@ int PFCheckBoxMN::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
     RefreshMarks(*ctrlPPDInfoArrayRef, ppd, xppd);
   }
   if (!ControlPtr) return 0;
-  const bool printTypeDisables = IsDisabledByPrintType(FeaturesPanelOf(*this), kPPDMainKey);
+  const bool printTypeDisables = CurrentRules().Disables(kPPDMainKey);
   for (const PPDChoiceEntry& entry : *ctrlPPDInfoArrayRef) {
     if (entry[3] == kConflictTrue) {
       ControlPtr->setEnabled(false);
@@ -327,12 +305,12 @@ int PFCheckBoxMN::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
 
 bool PFCheckBoxMN::GetValueToPreset() {
   if (!PPDCheckBoxExtMNFeatures::GetValueToPreset()) return false;
-  if (IsKeptAtDefault(FeaturesPanelOf(*this), kPPDMainKey)) SetControlValueToDefault();
+  if (CurrentRules().KeepsAtDefault(kPPDMainKey)) SetControlValueToDefault();
   return true;
 }
 
 void PFCheckBoxMN::SetValueFromUIToControl() {
-  if (IsKeptAtDefault(FeaturesPanelOf(*this), kPPDMainKey)) {
+  if (CurrentRules().KeepsAtDefault(kPPDMainKey)) {
     SetControlValueToDefault();
     return;
   }
@@ -341,8 +319,7 @@ void PFCheckBoxMN::SetValueFromUIToControl() {
 
 int PFCheckBoxMN::GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) {
   if (!dictionary || !orderArray || !ctrlDataBlkPtr || !titleTextRef || !ctrlPPDInfoArrayRef) return 0;
-  const std::int32_t value =
-      IsKeptAtDefault(FeaturesPanelOf(*this), kPPDMainKey) ? DefaultValue() : ctrlDataBlkPtr.intValue();
+  const std::int32_t value = CurrentRules().KeepsAtDefault(kPPDMainKey) ? DefaultValue() : ctrlDataBlkPtr.intValue();
   const char* choice = ChoiceForValue(value == 1 ? 1 : 0);
   if (!choice) return 0;
   for (const PPDChoiceEntry& entry : *ctrlPPDInfoArrayRef) {
@@ -460,7 +437,7 @@ bool PFNonPPDCheckBoxMN::SetValueToTicket(platform::PrintSettings* settings, boo
 int PFNonPPDCheckBoxMN::GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) {
   if (!dictionary || !orderArray || !ctrlDataBlkPtr || !checkboxctrlIniDataPtr) return 0;
   if (ctrlHideCount > 0 || ctrlConstrainCount > 0) return 0;
-  const platform::Bundle* bundle = FeaturesPanelOf(*this) ? FeaturesPanelOf(*this)->GetPDEBundleRef() : nullptr;
+  const platform::Bundle* bundle = ctrlParentPanelPtr ? ctrlParentPanelPtr->GetPDEBundleRef() : nullptr;
   const auto title = LocalizedText(bundle, checkboxctrlIniDataPtr->title, LocalizeTableName);
   const auto value = LocalizedText(bundle, ctrlDataBlkPtr.intValue() == 1 ? "On" : "Off", LocalizeTableName);
   if (!title || !value) return 0;

@@ -11,19 +11,7 @@
 
 #include "FeaturesKeywords.h"
 #include "PDEClassLibFeatures.h"
-
-class PrintFeaturesPDEqrk;
-
-// The Features panel a control belongs to, or null.
-PrintFeaturesPDEqrk* FeaturesPanelOf(const BaseControlMNFeatures& control);
-
-// Whether the control with PPD keyword `keyword` is kept at its default now:
-// listed for "Save to Mailbox" while the print type is that, or listed for
-// special pages while the job has some.
-bool IsKeptAtDefault(const PrintFeaturesPDEqrk* panel, const char* keyword);
-// Whether it is disabled now: as above, or listed as disabled (not reset)
-// for "Save to Mailbox".
-bool IsDisabledByPrintType(const PrintFeaturesPDEqrk* panel, const char* keyword);
+#include "PrintTypeRules.h"
 
 // A PPD list laid out in a row of the group box. Its value reaches the job
 // as the PPD choice the host is asked to mark. It works on its own copy of
@@ -64,8 +52,9 @@ class PFBasePPDPopupListExtMN : public PPDPopupControlExtMNFeatures {
 };
 
 // A generic PPD list: disabled, and for some options kept at the default,
-// while the print type is "Save to Mailbox" or the job has special pages.
-class PFListMN : public PFBasePPDPopupListExtMN {
+// while the print type is "Save to Mailbox" or the job has special pages
+// (the rules it is handed when created).
+class PFListMN : public PFBasePPDPopupListExtMN, public features::FollowsPrintTypeRules {
  public:
   int UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) override;
   bool GetValueToPreset() override;
@@ -78,9 +67,14 @@ class PFListMN : public PFBasePPDPopupListExtMN {
 // window at once, before the choice takes effect in the panel.
 class PFListExtMN : public PFListMN {
  public:
+  // The separator window, wired in when the panel makes it.
+  void SetSeparatorWindow(PopupWinInPanelMNFeatures* window) { separatorWindow = window; }
   bool SetValueToTicket(platform::PrintSettings* settings, bool withParam) override;
   using PFListMN::SetValueToTicket;
   bool UIEventHandler() override;
+
+ private:
+  PopupWinInPanelMNFeatures* separatorWindow = nullptr;
 };
 
 // The front and back cover lists.
@@ -99,28 +93,46 @@ class PFCoverTypeListMN : public PFListMN {
   // The PPD's marked choice, unless it is in conflict (then the value stays
   // as it is, and a list without a value yet answers false to get its
   // default); the default while the print type is "Save to Mailbox".
-  // False without panel or when the marked choice is not in the list.
+  // False without rules or when the marked choice is not in the list.
   bool GetValueToPreset() override;
 
  private:
   pde::CtrlIDList ctrlBringConsArray = nullptr;
 };
 
+// The choices of offset stacking (from 1) that have a window of their own.
+inline constexpr int kOffsetByPagesChoice = 4;
+inline constexpr int kOffsetByCopiesChoice = 5;
+
 // The offset stacking list ("QRJog"): the PPD choice first, and its own
 // key only once the host accepted the choice, so that the job's key and
 // the PPD's mark never disagree.
 class PFOffsetStackingListCtrlMN : public PFListMN {
  public:
+  // The windows of offset by pages and by copies, wired in when the panel
+  // makes them.
+  void SetOffsetWindows(PopupWinInPanelMNFeatures* pages, PopupWinInPanelMNFeatures* copies) {
+    pagesWindow = pages;
+    copiesWindow = copies;
+  }
   bool SetValueToTicket(platform::PrintSettings* settings, bool withParam) override;
   using PFListMN::SetValueToTicket;
   // Picking the fourth choice (offset by pages) or the fifth (by copies)
   // opens its window at once, when the choice changes.
   bool UIEventHandler() override;
+  // The selected choice (from 1) the view shows, or 0 without one.
+  int SelectedChoice() const;
+  // The window of the choice shown (offset by pages or by copies), or null.
+  PopupWinInPanelMNFeatures* WindowOfChoice(int choice) const;
+
+ private:
+  PopupWinInPanelMNFeatures* pagesWindow = nullptr;
+  PopupWinInPanelMNFeatures* copiesWindow = nullptr;
 };
 
 // A generic PPD check box for a Boolean option with the choices "True" and
-// "False".
-class PFCheckBoxMN : public PPDCheckBoxExtMNFeatures {
+// "False", following the print type's rules like the lists.
+class PFCheckBoxMN : public PPDCheckBoxExtMNFeatures, public features::FollowsPrintTypeRules {
  public:
   // iniTemplate is copied (the PPD's default is written into the copy).
   void CreateControl(const char* ppdKey, const pde::CheckBoxIniData* iniTemplate,

@@ -5,7 +5,6 @@
 
 #include "Interface/InterfaceDocument.h"
 #include "NumericValue.h"
-#include "PrintFeaturesPDEqrk.h"
 #include "Toolkit/Control.h"
 
 using features::InchMMMember;
@@ -164,11 +163,6 @@ int PFMarginWndMN::GetCommittedDisplayStyle() const {
   return DisplayStyle(BlockValue(inchesRadio_->GetValueFromControl()), BlockValue(mmRadio_->GetValueFromControl()));
 }
 
-bool PFBookletMarginWndMN::IsFeatureOn() const {
-  auto* panel = dynamic_cast<const PrintFeaturesPDEqrk*>(GetParentWnd());
-  return panel && panel->IsBookletMarginShift();
-}
-
 std::unique_ptr<PFMarginTextEditCtrlMN> PFBookletMarginWndMN::MakeInchField() const {
   return std::make_unique<PFBookletInchesTextEditCtrlMN>();
 }
@@ -180,11 +174,6 @@ std::unique_ptr<PFInchMMLittleArrowControlMN> PFBookletMarginWndMN::MakeInchStep
 }
 std::unique_ptr<PFInchMMLittleArrowControlMN> PFBookletMarginWndMN::MakeMMStepper() const {
   return std::make_unique<PFBookletMMLittleArrowControlMN>();
-}
-
-bool PFTabMarginWndMN::IsFeatureOn() const {
-  auto* panel = dynamic_cast<const PrintFeaturesPDEqrk*>(GetParentWnd());
-  return panel && panel->IsTabMarginShift();
 }
 
 std::unique_ptr<PFMarginTextEditCtrlMN> PFTabMarginWndMN::MakeInchField() const {

@@ -91,8 +91,6 @@ class PFMarginWndMN : public PFFeatureWindowMN {
   // The same for the values last confirmed with OK (or read from the print
   // settings).
   int GetCommittedDisplayStyle() const;
-  // Whether the window's feature is on in the panel.
-  virtual bool IsFeatureOn() const = 0;
 
   PFMarginTextEditCtrlMN* inchField() const { return inchField_; }
   PFMarginTextEditCtrlMN* mmField() const { return mmField_; }
@@ -134,7 +132,6 @@ class PFBookletMarginWndMN : public PFMarginWndMN {
  public:
   PFBookletMarginWndMN() : PFMarginWndMN(features::kBookletMarginWindowTables) {}
   int getBookletShiftValueDisplayStyle() const { return GetShiftValueDisplayStyle(); }
-  bool IsFeatureOn() const override;
 
  protected:
   std::unique_ptr<PFMarginTextEditCtrlMN> MakeInchField() const override;
@@ -147,7 +144,6 @@ class PFTabMarginWndMN : public PFMarginWndMN {
  public:
   PFTabMarginWndMN() : PFMarginWndMN(features::kTabMarginWindowTables) {}
   int getTabMarginShiftValueDisplayStyle() const { return GetShiftValueDisplayStyle(); }
-  bool IsFeatureOn() const override;
 
  protected:
   std::unique_ptr<PFMarginTextEditCtrlMN> MakeInchField() const override;

@@ -8,15 +8,6 @@
 #include "NumberWindowTables.h"
 #include "NumericValue.h"
 #include "Preferences/Preferences.h"
-#include "PrintFeaturesPDEqrk.h"
-
-namespace {
-
-// Offset stacking's choices that open the offset windows.
-constexpr int kOffsetByPages = 4;
-constexpr int kOffsetByCopies = 5;
-
-}  // namespace
 
 bool PFNumInSeqTextEditFormatterMN::IsNumberValid(std::string_view text) const {
   if (text.empty() || !editValueRangeDataPtr) return false;
@@ -29,14 +20,9 @@ std::unique_ptr<PFInchMMTextEditFormatterMN> PFNumInSeqTextEditCtrlMN::MakeForma
                                                          GetEditMaxLength(), this);
 }
 
-PrintFeaturesPDEqrk* PFNumInSeqTextEditCtrlMN::FeaturesPanel() const {
-  const BasePrintPanelMNFeatures* window = GetParenetPanel();
-  return window ? dynamic_cast<PrintFeaturesPDEqrk*>(window->GetParentWnd()) : nullptr;
-}
-
 bool PFNumInSeqTextEditCtrlMN::ToGetSummaryText() const {
-  const PrintFeaturesPDEqrk* panel = FeaturesPanel();
-  return panel && ctrlHideCount < 1 && panel->IsNumberInSequence();
+  const auto* window = dynamic_cast<const PFFeatureWindowMN*>(GetParenetPanel());
+  return window && ctrlHideCount < 1 && window->IsFeatureOn();
 }
 
 std::string PFNumInSeqTextEditCtrlMN::SummaryValueText() const {
@@ -46,16 +32,6 @@ std::string PFNumInSeqTextEditCtrlMN::SummaryValueText() const {
   std::int32_t value = 0;
   std::memcpy(&value, committed, sizeof value);
   return std::to_string(value);
-}
-
-bool PFOffsetStackingPagesTextEditCtrlMN::ToGetSummaryText() const {
-  const PrintFeaturesPDEqrk* panel = FeaturesPanel();
-  return panel && ctrlHideCount < 1 && panel->getOffsetStackingValue() == kOffsetByPages;
-}
-
-bool PFOffsetStackingUnitsTextEditCtrlMN::ToGetSummaryText() const {
-  const PrintFeaturesPDEqrk* panel = FeaturesPanel();
-  return panel && ctrlHideCount < 1 && panel->getOffsetStackingValue() == kOffsetByCopies;
 }
 
 // ---------------------------------------------------------------- windows

@@ -11,8 +11,6 @@
 #include "PFInchMMControls.h"
 #include "PFWindows.h"
 
-class PrintFeaturesPDEqrk;
-
 namespace platform {
 class InterfaceDocument;
 }
@@ -36,27 +34,17 @@ class PFNumInSeqTextEditCtrlMN : public PFInchMMTextEditCtrlMN {
   std::unique_ptr<PFInchMMTextEditFormatterMN> MakeFormatter() override;
   // A number field has no other unit to follow.
   int Update() override { return 0; }
-  // While numbering is on and the field is shown.
+  // While the window's feature is on and the field is shown.
   bool ToGetSummaryText() const override;
   // The committed number, the one the job carries (the stepper's value),
   // never what the view holds after a Cancel.
   std::string SummaryValueText() const override;
-
- protected:
-  PrintFeaturesPDEqrk* FeaturesPanel() const;
 };
 
-// Offset per page: a summary entry while offset stacking is by pages.
-class PFOffsetStackingPagesTextEditCtrlMN : public PFNumInSeqTextEditCtrlMN {
- public:
-  bool ToGetSummaryText() const override;
-};
-
-// Offset per copy: a summary entry while offset stacking is by copies.
-class PFOffsetStackingUnitsTextEditCtrlMN : public PFNumInSeqTextEditCtrlMN {
- public:
-  bool ToGetSummaryText() const override;
-};
+// Offset per page and per copy: a summary entry while offset stacking is
+// by pages (by copies), which their window's feature says.
+class PFOffsetStackingPagesTextEditCtrlMN : public PFNumInSeqTextEditCtrlMN {};
+class PFOffsetStackingUnitsTextEditCtrlMN : public PFNumInSeqTextEditCtrlMN {};
 
 // The outlets and tables of one number window.
 struct NumberWindowParts {

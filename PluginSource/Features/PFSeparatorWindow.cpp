@@ -9,7 +9,6 @@
 #include "Interface/InterfaceDocument.h"
 #include "PlugInTextFunctions.h"
 #include "Preferences/Preferences.h"
-#include "PrintFeaturesPDEqrk.h"
 #include "Printing/PrintSettings.h"
 #include "SeparatorWindowTables.h"
 #include "TicketValueEncoding.h"
@@ -239,9 +238,8 @@ bool PFSepTextEditCtrlMN::SetValueToPreference() {
 }
 
 bool PFSepTextEditCtrlMN::ToGetSummaryText() const {
-  const BasePrintPanelMNFeatures* window = GetParenetPanel();
-  const auto* panel = window ? dynamic_cast<const PrintFeaturesPDEqrk*>(window->GetParentWnd()) : nullptr;
-  return panel && !panel->IsSeparatorOff();
+  const auto* window = dynamic_cast<const PFFeatureWindowMN*>(GetParenetPanel());
+  return window && window->IsFeatureOn();
 }
 
 int PFSepTextEditCtrlMN::GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) {

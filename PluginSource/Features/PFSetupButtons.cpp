@@ -3,7 +3,6 @@
 
 #include "FeaturesControlTables.h"
 #include "PFControls.h"
-#include "PrintFeaturesPDEqrk.h"
 
 void PFSetupButtonMN::CreateControl(platform::Control* view, const char* withTitle, std::int32_t withIndex,
                                     std::int32_t inGroup) {
@@ -52,40 +51,8 @@ bool PFTaggedSetupButtonMN::InitializeCtrl(const platform::Bundle* bundle, ppd_f
   return PFSetupButtonMN::InitializeCtrl(bundle, ppd);
 }
 
-bool PFBookletSetupButtonMN::UIEventHandler() {
-  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
-  return panel && OpenWindow(panel->getBookletMarginWnd());
-}
+bool PFSetupButtonMN::UIEventHandler() { return OpenWindow(featureWindow); }
 
 bool PFOffsetStackingButtonMN::UIEventHandler() {
-  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
-  if (!panel) return false;
-  switch (panel->getOffsetStackingValue()) {
-    case 4:
-      return OpenWindow(panel->getOffsetStackingPagesWnd());
-    case 5:
-      return OpenWindow(panel->getOffsetStackingUnitsWnd());
-    default:
-      return false;
-  }
-}
-
-bool PFTabSetupButtonMN::UIEventHandler() {
-  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
-  return panel && OpenWindow(panel->getTabMarginWnd());
-}
-
-bool PFTrimmerSetupButtonMN::UIEventHandler() {
-  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
-  return panel && OpenWindow(panel->getTrimmerWnd());
-}
-
-bool PFSepSetupButtonMN::UIEventHandler() {
-  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
-  return panel && OpenWindow(panel->getSepWnd());
-}
-
-bool PFNumInSeqButtonMN::UIEventHandler() {
-  PrintFeaturesPDEqrk* panel = FeaturesPanelOf(*this);
-  return panel && OpenWindow(panel->getNumInSeqWnd());
+  return offsetList && OpenWindow(offsetList->WindowOfChoice(offsetList->SelectedChoice()));
 }

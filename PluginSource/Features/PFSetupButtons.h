@@ -7,14 +7,21 @@
 #include "PDEClassLibFeatures.h"
 #include "Toolkit/Geometry.h"
 
+class PFOffsetStackingListCtrlMN;
+
+// A button that opens the window of its feature, wired in when the panel
+// makes the window.
 class PFSetupButtonMN : public BaseButtonMNFeatures {
  public:
   // The button from the interface file, its title key, its row and group.
   void CreateControl(platform::Control* view, const char* withTitle, std::int32_t withIndex, std::int32_t inGroup);
   using BaseButtonMNFeatures::CreateControl;
+  void SetWindow(PopupWinInPanelMNFeatures* window) { featureWindow = window; }
 
   // Moves the button to its row and sets its localised title.
   bool InitializeCtrl(const platform::Bundle* bundle, ppd_file_t* ppd) override;
+  // Opens the window; false without one.
+  bool UIEventHandler() override;
   // The frame's bottom edge from the row.
   void GetControlPosition();
   void PPDCtrlShow() override;
@@ -28,6 +35,7 @@ class PFSetupButtonMN : public BaseButtonMNFeatures {
 
   platform::Rect ControlBounds;
   std::int32_t indexInPanel = 0;
+  PopupWinInPanelMNFeatures* featureWindow = nullptr;
 };
 
 // The buttons that get their tag when created (not from the interface file).
@@ -42,34 +50,19 @@ class PFTaggedSetupButtonMN : public PFSetupButtonMN {
   std::int32_t controlTag = 0;
 };
 
-class PFBookletSetupButtonMN : public PFTaggedSetupButtonMN {
- public:
-  bool UIEventHandler() override;
-};
+using PFBookletSetupButtonMN = PFTaggedSetupButtonMN;
+using PFTabSetupButtonMN = PFSetupButtonMN;
+using PFTrimmerSetupButtonMN = PFSetupButtonMN;
+using PFSepSetupButtonMN = PFSetupButtonMN;
+using PFNumInSeqButtonMN = PFSetupButtonMN;
 
-// Opens the offset per page window for the fourth choice of offset
-// stacking, the offset per copy window for the fifth, nothing otherwise.
+// Opens the window of the offset stacking list's choice: offset per page
+// for the fourth, offset per copy for the fifth, nothing otherwise.
 class PFOffsetStackingButtonMN : public PFTaggedSetupButtonMN {
  public:
+  void SetOffsetList(const PFOffsetStackingListCtrlMN* list) { offsetList = list; }
   bool UIEventHandler() override;
-};
 
-class PFTabSetupButtonMN : public PFSetupButtonMN {
- public:
-  bool UIEventHandler() override;
-};
-
-class PFTrimmerSetupButtonMN : public PFSetupButtonMN {
- public:
-  bool UIEventHandler() override;
-};
-
-class PFSepSetupButtonMN : public PFSetupButtonMN {
- public:
-  bool UIEventHandler() override;
-};
-
-class PFNumInSeqButtonMN : public PFSetupButtonMN {
- public:
-  bool UIEventHandler() override;
+ private:
+  const PFOffsetStackingListCtrlMN* offsetList = nullptr;
 };

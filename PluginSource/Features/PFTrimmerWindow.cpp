@@ -13,7 +13,6 @@
 #include "NumericValue.h"
 #include "PFTrimmerWindowTables.h"
 #include "PPDHelpers.h"
-#include "PrintFeaturesPDEqrk.h"
 #include "Printing/PageFormat.h"
 #include "TicketKeys.h"
 #include "TicketWriter.h"
@@ -48,16 +47,16 @@ std::int32_t TextCut(const char* text) {
 
 void TrimmerCancelCopy::Take(const void* block, std::size_t size) {
   if (!block || size == 0) {
-    bytes_.clear();
+    m_bytes.clear();
     return;
   }
   const auto* bytes = static_cast<const std::uint8_t*>(block);
-  bytes_.assign(bytes, bytes + size);
+  m_bytes.assign(bytes, bytes + size);
 }
 
 void TrimmerCancelCopy::RestoreInto(void* block, std::size_t size) const {
-  if (!block || bytes_.empty()) return;
-  std::memcpy(block, bytes_.data(), std::min(size, bytes_.size()));
+  if (!block || m_bytes.empty()) return;
+  std::memcpy(block, m_bytes.data(), std::min(size, m_bytes.size()));
 }
 
 // ---- Fields ----------------------------------------------------------------------
@@ -66,7 +65,7 @@ PFTrimmerWndMN* PFTrimmerTextEditCtrlMN::Window() const { return dynamic_cast<PF
 
 std::int32_t PFTrimmerTextEditCtrlMN::Half() const {
   PFTrimmerWndMN* window = Window();
-  return window ? (inches_ ? window->GetHalfInches() : window->GetHalfMM()) : 0;
+  return window ? (m_inches ? window->GetHalfInches() : window->GetHalfMM()) : 0;
 }
 
 bool PFTrimmerTextEditCtrlMN::SetControlValueToUI() {
@@ -87,7 +86,7 @@ void PFTrimmerTextEditCtrlMN::SetValueFromUIToControl() {
     return;
   }
   const double width = LeadingNumber(ctrlUIDataBlkPtr.text());
-  const long shown = std::lrint((inches_ ? 100 : 10) * width);
+  const long shown = std::lrint((m_inches ? 100 : 10) * width);
   ctrlDataBlkPtr.setText(std::to_string(Half() - shown));
 }
 
@@ -115,15 +114,15 @@ void PFTrimmerTextEditCtrlMN::restoreCtrlValue() {
 
 bool PFTrimmerTextEditCtrlMN::IsNumberValid(std::string_view text, bool) const {
   if (!inchMMEditValueRangeData) return false;
-  return IsTrimmerNumberValid(text, inches_, inchMMEditValueRangeData->minimum, inchMMEditValueRangeData->maximum);
+  return IsTrimmerNumberValid(text, m_inches, inchMMEditValueRangeData->minimum, inchMMEditValueRangeData->maximum);
 }
 
 std::int32_t PFTrimmerTextEditCtrlMN::StepperValueForText(std::string_view text) const {
-  return TrimmerWidthFromText(text, inches_);
+  return TrimmerWidthFromText(text, m_inches);
 }
 
 std::string PFTrimmerTextEditCtrlMN::TextForValue(std::int32_t value) const {
-  return inches_ ? TrimmerInchText(value) : TrimmerMMText(value);
+  return m_inches ? TrimmerInchText(value) : TrimmerMMText(value);
 }
 
 std::optional<std::string> PFTrimmerTextEditCtrlMN::TextFollowingOtherUnit(std::string_view otherText) const {
@@ -137,7 +136,7 @@ std::optional<std::string> PFTrimmerTextEditCtrlMN::TextFollowingOtherUnit(std::
   long otherValue = 0;
   const pde::EditValueRangeData* otherRange = nullptr;
   std::int32_t otherDefaultWidth = 0;
-  if (inches_) {
+  if (m_inches) {
     // From millimetres: the division in single precision.
     otherValue = std::lrint(10 * other);
     value = static_cast<std::int32_t>(std::lrint(static_cast<float>(10 * other) / kCentimetresPerInch));
@@ -162,8 +161,8 @@ std::string PFTrimmerTextEditCtrlMN::RangeMessage() const {
   // A translation is not a format: the limits are put in literally, so a
   // stray "%" in it is shown as it is.
   return platform::SubstituteArguments(Localized(textEditFilterDataPtr->errorMessageKey),
-                                       {TrimmerLimitText(inchMMEditValueRangeData->minimum, inches_),
-                                        TrimmerLimitText(inchMMEditValueRangeData->maximum, inches_)});
+                                       {TrimmerLimitText(inchMMEditValueRangeData->minimum, m_inches),
+                                        TrimmerLimitText(inchMMEditValueRangeData->maximum, m_inches)});
 }
 
 void PFTrimmerTextEditCtrlMN::ShowErrMsg() {
@@ -181,9 +180,8 @@ void PFTrimmerTextEditCtrlMN::ShowErrMsg() {
 
 bool PFTrimmerTextEditCtrlMN::ToGetSummaryText() const {
   PFTrimmerWndMN* window = Window();
-  auto* panel = window ? dynamic_cast<const PrintFeaturesPDEqrk*>(window->GetParentWnd()) : nullptr;
-  if (!panel || !panel->IsTrimmer()) return false;
-  return window->GetCommittedDisplayStyle() == (inches_ ? 0 : 1);
+  if (!window || !window->IsFeatureOn()) return false;
+  return window->GetCommittedDisplayStyle() == (m_inches ? 0 : 1);
 }
 
 std::string PFTrimmerTextEditCtrlMN::SummaryValueText() const {
@@ -191,7 +189,7 @@ std::string PFTrimmerTextEditCtrlMN::SummaryValueText() const {
   return cut ? TextForValue(Half() - *cut) : std::string();
 }
 
-const char* PFTrimmerTextEditCtrlMN::SummaryUnitKey() const { return inches_ ? kInchesUnitKey : kMMUnitKey; }
+const char* PFTrimmerTextEditCtrlMN::SummaryUnitKey() const { return m_inches ? kInchesUnitKey : kMMUnitKey; }
 
 // ---- Steppers --------------------------------------------------------------------
 
@@ -201,7 +199,7 @@ PFTrimmerWndMN* PFTrimmerLittleArrowControlMN::Window() const {
 
 std::int32_t PFTrimmerLittleArrowControlMN::Half() const {
   PFTrimmerWndMN* window = Window();
-  return window ? (inches_ ? window->GetHalfInches() : window->GetHalfMM()) : 0;
+  return window ? (m_inches ? window->GetHalfInches() : window->GetHalfMM()) : 0;
 }
 
 bool PFTrimmerLittleArrowControlMN::SetControlValueToUI() {
@@ -285,8 +283,8 @@ bool PFTrimmerRangeCaptionMN::InitializeTitle(const platform::Bundle* bundle) {
   if (!bundle || !summarytextRef) return true;
   auto* window = dynamic_cast<PFTrimmerWndMN*>(GetParenetPanel());
   if (!window) return true;
-  const std::string range = inches_ ? TrimmerRangeText(window->GetInchesMin(), window->GetInchesMax(), true)
-                                    : TrimmerRangeText(window->GetMMMin(), window->GetMMMax(), false);
+  const std::string range = m_inches ? TrimmerRangeText(window->GetInchesMin(), window->GetInchesMax(), true)
+                                     : TrimmerRangeText(window->GetMMMin(), window->GetMMMax(), false);
   const auto title = LocalizedText(bundle, summarytextRef, LocalizeTableName);
   if (!title) return false;
   if (ControlPtr) ControlPtr->setStringValue(platform::SubstituteArguments(*title, {range}));
@@ -317,7 +315,7 @@ void PFTrimmerWndMN::CreatePanel(platform::Window* window, const char* theWinTit
                                  platform::PDEPlugInCallback* withCBObj) {
   PFFeatureWindowMN::CreatePanel(window, theWinTitleStr);
   currentPPD = withPPD;
-  hostCallback_ = withCBObj;
+  m_hostCallback = withCBObj;
   SetCurrentPDECallbackObj(withCBObj);
   if (withCBObj) SetCurrentPMPrintSettings(withCBObj->printSettings());
   GetTrimmerPaperSize();
@@ -341,40 +339,40 @@ void PFTrimmerWndMN::CreateWindowControls(const platform::InterfaceDocument& doc
   addCaption(std::make_unique<StaticTextEditControlMNFeatures>(), "TrimmerMMSideSText", kMMUnitKey);
   addCaption(std::make_unique<StaticTextEditControlMNFeatures>(), "TrimmerInchSideSText", kInchesUnitKey);
 
-  mmField_ = AdoptControl(std::make_unique<PFTrimmerMMTextEditCtrlMN>());
-  mmField_->CreateControl(ControlOutlet(document, "TrimmerMMTextEdit"), &m_TrimmerMMIniData,
-                          &TrimmerNumberMMEditCnstrnInfoPtr, &TrimmerMMTextEditAccessInfo, nullptr,
-                          &TrimmerMMFilterData, kFieldTitleKey, &m_TrimmerMMEditValueRangeData);
-  RunTimeAddNewControl(mmField_);
-  inchField_ = AdoptControl(std::make_unique<PFTrimmerInchesTextEditCtrlMN>());
-  inchField_->CreateControl(ControlOutlet(document, "TrimmerInchTextEdit"), &m_TrimmerInchIniData,
-                            &TrimmerNumberInchEditCnstrnInfoPtr, &TrimmerInchTextEditAccessInfo, nullptr,
-                            &TrimmerInchFilterData, kFieldTitleKey, &m_TrimmerInchEditValueRangeData);
-  RunTimeAddNewControl(inchField_);
-  mmStepper_ = AdoptControl(std::make_unique<PFTrimmerMMLittleArrowControlMN>());
-  mmStepper_->CreateControl(ControlOutlet(document, "TrimmerMMLarrow"), &m_TrimmerLittleArrowMMIniData,
-                            &TrimmerLittleArrayMMCnstrnInfoPtr, &TrimmerLittleArrayMMAccessInfo, "", kFieldTitleKey,
-                            TrimmerLittleArrayMMVlidateArray);
-  RunTimeAddNewControl(mmStepper_);
-  inchStepper_ = AdoptControl(std::make_unique<PFTrimmerInchesLittleArrowControlMN>());
-  inchStepper_->CreateControl(ControlOutlet(document, "TrimmerInchLarrow"), &m_TrimmerLittleArrowInchIniData,
-                              &TrimmerLittleArrayInchCnstrnInfoPtr, &TrimmerLittleArrayInchAccessInfo, "",
-                              kFieldTitleKey, TrimmerLittleArrayInchVlidateArray);
-  RunTimeAddNewControl(inchStepper_);
+  m_mmField = AdoptControl(std::make_unique<PFTrimmerMMTextEditCtrlMN>());
+  m_mmField->CreateControl(ControlOutlet(document, "TrimmerMMTextEdit"), &m_TrimmerMMIniData,
+                           &TrimmerNumberMMEditCnstrnInfoPtr, &TrimmerMMTextEditAccessInfo, nullptr,
+                           &TrimmerMMFilterData, kFieldTitleKey, &m_TrimmerMMEditValueRangeData);
+  RunTimeAddNewControl(m_mmField);
+  m_inchField = AdoptControl(std::make_unique<PFTrimmerInchesTextEditCtrlMN>());
+  m_inchField->CreateControl(ControlOutlet(document, "TrimmerInchTextEdit"), &m_TrimmerInchIniData,
+                             &TrimmerNumberInchEditCnstrnInfoPtr, &TrimmerInchTextEditAccessInfo, nullptr,
+                             &TrimmerInchFilterData, kFieldTitleKey, &m_TrimmerInchEditValueRangeData);
+  RunTimeAddNewControl(m_inchField);
+  m_mmStepper = AdoptControl(std::make_unique<PFTrimmerMMLittleArrowControlMN>());
+  m_mmStepper->CreateControl(ControlOutlet(document, "TrimmerMMLarrow"), &m_TrimmerLittleArrowMMIniData,
+                             &TrimmerLittleArrayMMCnstrnInfoPtr, &TrimmerLittleArrayMMAccessInfo, "", kFieldTitleKey,
+                             TrimmerLittleArrayMMVlidateArray);
+  RunTimeAddNewControl(m_mmStepper);
+  m_inchStepper = AdoptControl(std::make_unique<PFTrimmerInchesLittleArrowControlMN>());
+  m_inchStepper->CreateControl(ControlOutlet(document, "TrimmerInchLarrow"), &m_TrimmerLittleArrowInchIniData,
+                               &TrimmerLittleArrayInchCnstrnInfoPtr, &TrimmerLittleArrayInchAccessInfo, "",
+                               kFieldTitleKey, TrimmerLittleArrayInchVlidateArray);
+  RunTimeAddNewControl(m_inchStepper);
 
   auto* group = AdoptControl(std::make_unique<RadioGroupMNFeatures>());
   RunTimeAddNewControl(group);
-  inchesRadio_ = AdoptControl(std::make_unique<PFInchMMRadioButtonMN>());
-  inchesRadio_->CreateControl(ControlOutlet(document, "TrimmerEditWndInchesRadioBut"), &trimmerinchesRdioIniData,
-                              &trimmerInchesRdioCnstrnInfoPtr, &trimmerInchesRdioAcssInfo, "",
-                              trimmerMMRdioValidateArray);
-  group->RunTimeAddNewControl(inchesRadio_);
-  RunTimeAddNewControl(inchesRadio_);
-  mmRadio_ = AdoptControl(std::make_unique<PFInchMMRadioButtonMN>());
-  mmRadio_->CreateControl(ControlOutlet(document, "TrimmerEditWndMMRadioBut"), &trimmerMMRdioIniData,
-                          &trimmerMMRdioCnstrnInfoPtr, &trimmerMMRdioAcssInfo, "", trimmerInchesRdioValidateArray);
-  group->RunTimeAddNewControl(mmRadio_);
-  RunTimeAddNewControl(mmRadio_);
+  m_inchesRadio = AdoptControl(std::make_unique<PFInchMMRadioButtonMN>());
+  m_inchesRadio->CreateControl(ControlOutlet(document, "TrimmerEditWndInchesRadioBut"), &trimmerinchesRdioIniData,
+                               &trimmerInchesRdioCnstrnInfoPtr, &trimmerInchesRdioAcssInfo, "",
+                               trimmerMMRdioValidateArray);
+  group->RunTimeAddNewControl(m_inchesRadio);
+  RunTimeAddNewControl(m_inchesRadio);
+  m_mmRadio = AdoptControl(std::make_unique<PFInchMMRadioButtonMN>());
+  m_mmRadio->CreateControl(ControlOutlet(document, "TrimmerEditWndMMRadioBut"), &trimmerMMRdioIniData,
+                           &trimmerMMRdioCnstrnInfoPtr, &trimmerMMRdioAcssInfo, "", trimmerInchesRdioValidateArray);
+  group->RunTimeAddNewControl(m_mmRadio);
+  RunTimeAddNewControl(m_mmRadio);
   CreateWindowButtons(document, buttons);
 }
 
@@ -397,29 +395,29 @@ void PFTrimmerWndMN::GetTrimmerPaperSize() {
     const std::string regional = FixPPDKeywordAccordingToType(ppd, kRegionalPaperKey);
     if (ppd_choice_t* choice = ppdFindMarkedChoice(ppd, regional.c_str())) source.regional = choice->choice;
   }
-  if (!source.pageSize && hostCallback_) {
+  if (!source.pageSize && m_hostCallback) {
     platform::PMRect paper;
-    if (platform::PMGetUnadjustedPaperRect(hostCallback_->pageFormat(), &paper) == 0) {
+    if (platform::PMGetUnadjustedPaperRect(m_hostCallback->pageFormat(), &paper) == 0) {
       source.paperWidth = std::abs(paper.right - paper.left);
       source.paperHeight = std::abs(paper.bottom - paper.top);
     }
   }
   m_fLongsideLength = TrimmerLongSide(source);
-  limits_ = TrimmerLimitsFor(m_fLongsideLength);
+  m_limits = TrimmerLimitsFor(m_fLongsideLength);
 }
 
 void PFTrimmerWndMN::UpdateTrimmerIniDate() {
-  limits_ = TrimmerLimitsFor(m_fLongsideLength);
+  m_limits = TrimmerLimitsFor(m_fLongsideLength);
   m_TrimmerMMIniData = TrimmerMMIniData;
   m_TrimmerInchIniData = TrimmerInchIniData;
   m_TrimmerLittleArrowMMIniData = TrimmerLittleArrowMMIniData;
   m_TrimmerLittleArrowInchIniData = TrimmerLittleArrowInchIniData;
-  m_TrimmerMMEditValueRangeData = {limits_.mmMin, limits_.mmMax};
-  m_TrimmerInchEditValueRangeData = {limits_.inchesMin, limits_.inchesMax};
-  m_TrimmerLittleArrowMMIniData.minimum = limits_.mmMin;
-  m_TrimmerLittleArrowMMIniData.maximum = limits_.mmMax;
-  m_TrimmerLittleArrowInchIniData.minimum = limits_.inchesMin;
-  m_TrimmerLittleArrowInchIniData.maximum = limits_.inchesMax;
+  m_TrimmerMMEditValueRangeData = {m_limits.mmMin, m_limits.mmMax};
+  m_TrimmerInchEditValueRangeData = {m_limits.inchesMin, m_limits.inchesMax};
+  m_TrimmerLittleArrowMMIniData.minimum = m_limits.mmMin;
+  m_TrimmerLittleArrowMMIniData.maximum = m_limits.mmMax;
+  m_TrimmerLittleArrowInchIniData.minimum = m_limits.inchesMin;
+  m_TrimmerLittleArrowInchIniData.maximum = m_limits.inchesMax;
 }
 
 int PFTrimmerWndMN::ReInitializeUserPaneControl(const platform::Bundle* bundle, ppd_file_t* withPPD) {
@@ -435,29 +433,30 @@ int PFTrimmerWndMN::SetCurrentValueToUI() {
 }
 
 int PFTrimmerWndMN::getTrimmerShiftValueDisplayStyle() const {
-  if (!inchesRadio_ || !mmRadio_) return -1;
-  return DisplayStyle(BlockValue(inchesRadio_->GetValueFromUIDataBlk()), BlockValue(mmRadio_->GetValueFromUIDataBlk()));
+  if (!m_inchesRadio || !m_mmRadio) return -1;
+  return DisplayStyle(BlockValue(m_inchesRadio->GetValueFromUIDataBlk()),
+                      BlockValue(m_mmRadio->GetValueFromUIDataBlk()));
 }
 
 int PFTrimmerWndMN::GetCommittedDisplayStyle() const {
-  if (!inchesRadio_ || !mmRadio_) return -1;
-  return DisplayStyle(BlockValue(inchesRadio_->GetValueFromControl()), BlockValue(mmRadio_->GetValueFromControl()));
+  if (!m_inchesRadio || !m_mmRadio) return -1;
+  return DisplayStyle(BlockValue(m_inchesRadio->GetValueFromControl()), BlockValue(m_mmRadio->GetValueFromControl()));
 }
 
 void PFTrimmerWndMN::SetCancelRestoreValue() {
-  for (PFTrimmerTextEditCtrlMN* field : {inchField_, mmField_}) {
+  for (PFTrimmerTextEditCtrlMN* field : {m_inchField, m_mmField}) {
     if (field) field->setCancelRestoreValue();
   }
-  for (PFTrimmerLittleArrowControlMN* stepper : {inchStepper_, mmStepper_}) {
+  for (PFTrimmerLittleArrowControlMN* stepper : {m_inchStepper, m_mmStepper}) {
     if (stepper) stepper->setCancelRestoreValue();
   }
 }
 
 void PFTrimmerWndMN::RestoreCancelValues() {
-  for (PFTrimmerTextEditCtrlMN* field : {inchField_, mmField_}) {
+  for (PFTrimmerTextEditCtrlMN* field : {m_inchField, m_mmField}) {
     if (field) field->restoreCtrlValue();
   }
-  for (PFTrimmerLittleArrowControlMN* stepper : {inchStepper_, mmStepper_}) {
+  for (PFTrimmerLittleArrowControlMN* stepper : {m_inchStepper, m_mmStepper}) {
     if (stepper) stepper->restoreCtrlValue();
   }
 }

@@ -24,16 +24,16 @@ class TrimmerCancelCopy {
   void Take(const void* block, std::size_t size);
   // Copies the whole copy back; nothing before a copy was taken.
   void RestoreInto(void* block, std::size_t size) const;
-  bool IsTaken() const { return !bytes_.empty(); }
+  bool IsTaken() const { return !m_bytes.empty(); }
 
  private:
-  std::vector<std::uint8_t> bytes_;
+  std::vector<std::uint8_t> m_bytes;
 };
 
 // A finished-width field; its value block holds the cut as decimal text.
 class PFTrimmerTextEditCtrlMN : public PFInchMMTextEditCtrlMN {
  public:
-  explicit PFTrimmerTextEditCtrlMN(bool inches) : inches_(inches) {}
+  explicit PFTrimmerTextEditCtrlMN(bool inches) : m_inches(inches) {}
 
   // Shows H minus the stored cut; false without a value block.
   bool SetControlValueToUI() override;
@@ -61,13 +61,13 @@ class PFTrimmerTextEditCtrlMN : public PFInchMMTextEditCtrlMN {
   std::string SummaryValueText() const override;
   const char* SummaryUnitKey() const override;
 
-  bool IsInches() const { return inches_; }
+  bool IsInches() const { return m_inches; }
 
  private:
   PFTrimmerWndMN* Window() const;
   std::int32_t Half() const;
 
-  bool inches_;
+  bool m_inches;
   TrimmerCancelCopy m_cancelDataBlkPtr;
 };
 
@@ -83,7 +83,7 @@ class PFTrimmerMMTextEditCtrlMN : public PFTrimmerTextEditCtrlMN {
 // A finished-width stepper; its value block holds the cut.
 class PFTrimmerLittleArrowControlMN : public PFInchMMLittleArrowControlMN {
  public:
-  explicit PFTrimmerLittleArrowControlMN(bool inches) : inches_(inches) {}
+  explicit PFTrimmerLittleArrowControlMN(bool inches) : m_inches(inches) {}
 
   // Shows H minus the cut, held within the limits, then the field follows.
   bool SetControlValueToUI() override;
@@ -97,7 +97,7 @@ class PFTrimmerLittleArrowControlMN : public PFInchMMLittleArrowControlMN {
   PFTrimmerWndMN* Window() const;
   std::int32_t Half() const;
 
-  bool inches_;
+  bool m_inches;
   TrimmerCancelCopy m_cancelDataBlkPtr;
 };
 
@@ -129,12 +129,12 @@ class PFTrimmerMMLittleArrowControlMN : public PFTrimmerLittleArrowControlMN {
 // A caption showing the unit's range of finished widths.
 class PFTrimmerRangeCaptionMN : public StaticTextEditControlMNFeatures {
  public:
-  explicit PFTrimmerRangeCaptionMN(bool inches) : inches_(inches) {}
+  explicit PFTrimmerRangeCaptionMN(bool inches) : m_inches(inches) {}
   // The localised title with the range put in literally.
   bool InitializeTitle(const platform::Bundle* bundle) override;
 
  private:
-  bool inches_;
+  bool m_inches;
 };
 
 class PFTrimmerMMStaticTextEditControlMN : public PFTrimmerRangeCaptionMN {
@@ -176,12 +176,12 @@ class PFTrimmerWndMN : public PFFeatureWindowMN {
   // The limits for the sheet, into the window's copies of the tables.
   void UpdateTrimmerIniDate();
   double GetTrimmerLongsideLength() const { return m_fLongsideLength; }
-  std::int32_t GetInchesMax() const { return limits_.inchesMax; }
-  std::int32_t GetInchesMin() const { return limits_.inchesMin; }
-  std::int32_t GetMMMax() const { return limits_.mmMax; }
-  std::int32_t GetMMMin() const { return limits_.mmMin; }
-  std::int32_t GetHalfInches() const { return limits_.halfInches; }
-  std::int32_t GetHalfMM() const { return limits_.halfMM; }
+  std::int32_t GetInchesMax() const { return m_limits.inchesMax; }
+  std::int32_t GetInchesMin() const { return m_limits.inchesMin; }
+  std::int32_t GetMMMax() const { return m_limits.mmMax; }
+  std::int32_t GetMMMin() const { return m_limits.mmMin; }
+  std::int32_t GetHalfInches() const { return m_limits.halfInches; }
+  std::int32_t GetHalfMM() const { return m_limits.halfMM; }
 
   // 0 inches, 1 millimetres, -1 otherwise: from the radios' UI values, and
   // from their confirmed values.
@@ -192,13 +192,13 @@ class PFTrimmerWndMN : public PFFeatureWindowMN {
   void SetCancelRestoreValue();
   void RestoreCancelValues();
 
-  platform::PDEPlugInCallback* GetHostCallback() const { return hostCallback_; }
-  PFTrimmerTextEditCtrlMN* GetInchTextEdit() const { return inchField_; }
-  PFTrimmerTextEditCtrlMN* GetMMTextEdit() const { return mmField_; }
-  PFTrimmerLittleArrowControlMN* getInchLittleArrowCtrl() const { return inchStepper_; }
-  PFTrimmerLittleArrowControlMN* getMMLittleArrowCtrl() const { return mmStepper_; }
-  PFInchMMRadioButtonMN* GetMMRadioBtn() const { return mmRadio_; }
-  PFInchMMRadioButtonMN* GetInchesRadioBtn() const { return inchesRadio_; }
+  platform::PDEPlugInCallback* GetHostCallback() const { return m_hostCallback; }
+  PFTrimmerTextEditCtrlMN* GetInchTextEdit() const { return m_inchField; }
+  PFTrimmerTextEditCtrlMN* GetMMTextEdit() const { return m_mmField; }
+  PFTrimmerLittleArrowControlMN* getInchLittleArrowCtrl() const { return m_inchStepper; }
+  PFTrimmerLittleArrowControlMN* getMMLittleArrowCtrl() const { return m_mmStepper; }
+  PFInchMMRadioButtonMN* GetMMRadioBtn() const { return m_mmRadio; }
+  PFInchMMRadioButtonMN* GetInchesRadioBtn() const { return m_inchesRadio; }
   const pde::TextEditIniData& InchIniData() const { return m_TrimmerInchIniData; }
   const pde::TextEditIniData& MMIniData() const { return m_TrimmerMMIniData; }
   const pde::EditValueRangeData& InchRange() const { return m_TrimmerInchEditValueRangeData; }
@@ -208,9 +208,9 @@ class PFTrimmerWndMN : public PFFeatureWindowMN {
   std::unique_ptr<PFWndCancelButtonMN> MakeCancelButton() override;
 
  private:
-  platform::PDEPlugInCallback* hostCallback_ = nullptr;
+  platform::PDEPlugInCallback* m_hostCallback = nullptr;
   double m_fLongsideLength = 0;
-  features::TrimmerLimits limits_;
+  features::TrimmerLimits m_limits;
   pde::TextEditIniData m_TrimmerMMIniData;
   pde::TextEditIniData m_TrimmerInchIniData;
   pde::EditValueRangeData m_TrimmerMMEditValueRangeData;
@@ -218,10 +218,10 @@ class PFTrimmerWndMN : public PFFeatureWindowMN {
   pde::LittleArrayIniData m_TrimmerLittleArrowMMIniData;
   pde::LittleArrayIniData m_TrimmerLittleArrowInchIniData;
 
-  PFTrimmerTextEditCtrlMN* inchField_ = nullptr;
-  PFTrimmerTextEditCtrlMN* mmField_ = nullptr;
-  PFTrimmerLittleArrowControlMN* inchStepper_ = nullptr;
-  PFTrimmerLittleArrowControlMN* mmStepper_ = nullptr;
-  PFInchMMRadioButtonMN* inchesRadio_ = nullptr;
-  PFInchMMRadioButtonMN* mmRadio_ = nullptr;
+  PFTrimmerTextEditCtrlMN* m_inchField = nullptr;
+  PFTrimmerTextEditCtrlMN* m_mmField = nullptr;
+  PFTrimmerLittleArrowControlMN* m_inchStepper = nullptr;
+  PFTrimmerLittleArrowControlMN* m_mmStepper = nullptr;
+  PFInchMMRadioButtonMN* m_inchesRadio = nullptr;
+  PFInchMMRadioButtonMN* m_mmRadio = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "FeaturesKeywords.h"
 #include "Host/PDEInterface.h"
 #include "Interface/InterfaceDocument.h"
+#include "InterfaceOutlet.h"
 #include "PlugInBundle.h"
 #include "Toolkit/Button.h"
 
@@ -16,13 +17,13 @@ constexpr char kHelpViewerTitleKey[] = "Help Viewer Title for Features";
 constexpr char kHelpPageExtension[] = ".htm";
 
 platform::Button* ButtonOutlet(const platform::InterfaceDocument& document, const char* name) {
-  return name ? dynamic_cast<platform::Button*>(document.viewNamed(name)) : nullptr;
+  return pde::Outlet<platform::Button>(&document, name);
 }
 
 }  // namespace
 
 platform::Control* ControlOutlet(const platform::InterfaceDocument& document, const char* name) {
-  return name ? dynamic_cast<platform::Control*>(document.viewNamed(name)) : nullptr;
+  return pde::Outlet<platform::Control>(&document, name);
 }
 
 // ---- Window buttons ---------------------------------------------------------------

@@ -3,6 +3,7 @@
 // operations reach the window's controls.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "PDEClassLibFeatures.h"
@@ -88,6 +89,11 @@ class PFFeatureWindowMN : public PopupWinInPanelMNFeatures {
   // missing outlet gives a button without a view.
   void CreateWindowButtons(const platform::InterfaceDocument& document, const FeatureWindowButtons& buttons);
 
+  // Whether the window's feature is on in the panel, as the panel answers
+  // through what it wired in when it made the window; false before.
+  void SetFeatureOn(std::function<bool()> isOn) { featureOn_ = std::move(isOn); }
+  bool IsFeatureOn() const { return featureOn_ && featureOn_(); }
+
   PFWndOKButtonMN* okButton() const { return okButton_; }
   PFWndCancelButtonMN* cancelButton() const { return cancelButton_; }
   PHelpButtonMN* helpButton() const { return helpButton_; }
@@ -100,4 +106,5 @@ class PFFeatureWindowMN : public PopupWinInPanelMNFeatures {
   PFWndOKButtonMN* okButton_ = nullptr;
   PFWndCancelButtonMN* cancelButton_ = nullptr;
   PHelpButtonMN* helpButton_ = nullptr;
+  std::function<bool()> featureOn_;
 };

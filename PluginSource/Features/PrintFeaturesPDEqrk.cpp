@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 
 #include "Bundle/Bundle.h"
@@ -90,65 +91,56 @@ const char* AttributeValue(ppd_file_t* ppd, const char* name) {
   return attribute && attribute->value ? attribute->value : nullptr;
 }
 
+// The panel takes its values from the print settings on every open, and
+// cannot open without its interface file.
+constexpr PanelOpenRulesFeatures kFeaturesOpenRules{.missingInterfaceFails = true, .valuesFromPreset = true};
+
 }  // namespace
 
 PrintFeaturesPDEqrk::PrintFeaturesPDEqrk(platform::PDEPlugInCallback* callback, const platform::Bundle* bundle)
-    : BasePrintPanelMNFeatures(callback), pluginBundle_(bundle), xppd_(std::make_unique<XppdMultimapFeatures>()) {}
+    : HostedPanelMNFeatures(callback, bundle, kFeaturesOpenRules),
+      constraintCache(std::make_unique<XppdMultimapFeatures>()) {}
 
 PrintFeaturesPDEqrk::~PrintFeaturesPDEqrk() = default;
 
 // ---------------------------------------------------------------- host operations
 
-bool PrintFeaturesPDEqrk::LoadView() {
-  if (document_) return PrintFeaturesView != nullptr;
-  if (!pluginBundle_) return false;
+std::vector<std::string> PrintFeaturesPDEqrk::InterfaceFiles() const { return {kFeaturesInterfaceFile}; }
+
+bool PrintFeaturesPDEqrk::BindInterfaces() {
+  const platform::InterfaceDocument* document = Document(0);
+  if (!document) return false;
   std::string error;
-  document_ = platform::LoadInterfaceFromBundle(*pluginBundle_, kFeaturesInterfaceFile, &error);
-  if (!document_) return false;
   // Every outlet is needed: a file without one is not this panel's.
-  const bool bound = document_->bindOutlets({{"PrintFeaturesView", PrintFeaturesView},
-                                             {"FeaturesSetSText", FeaturesSetSText},
-                                             {"printFeatureGroupList", printFeatureGroupList},
-                                             {"printFeatureGroupBox", printFeatureGroupBox},
-                                             {"pfPopupButtonTitle", pfPopupButtonTitle},
-                                             {"pfSeparatorSetupButton", pfSeparatorSetupButton},
-                                             {"pfTabMarginSetupButton", pfTabMarginSetupButton},
-                                             {"pfTrimmerSetupButton", pfTrimmerSetupButton},
-                                             {"pfBookletMarginSetupButton", pfBookletMarginSetupButton},
-                                             {"pfOffsetStackingSetupButton", pfOffsetStackingSetupButton},
-                                             {"pfNumInSeqSetupButton", pfNumInSeqSetupButton},
-                                             {"SeparatorWnd", SeparatorWnd},
-                                             {"TabMarginWnd", TabMarginWnd},
-                                             {"TrimmerWnd", TrimmerWnd},
-                                             {"BookletMarginWnd", BookletMarginWnd},
-                                             {"OffsetStackingPagesWnd", OffsetStackingPagesWnd},
-                                             {"OffsetStackingUnitsWnd", OffsetStackingUnitsWnd},
-                                             {"NumberInSeqWnd", NumberInSeqWnd}},
-                                            &error);
+  const bool bound = document->bindOutlets({{"PrintFeaturesView", PrintFeaturesView},
+                                            {"FeaturesSetSText", FeaturesSetSText},
+                                            {"printFeatureGroupList", printFeatureGroupList},
+                                            {"printFeatureGroupBox", printFeatureGroupBox},
+                                            {"pfPopupButtonTitle", pfPopupButtonTitle},
+                                            {"pfSeparatorSetupButton", pfSeparatorSetupButton},
+                                            {"pfTabMarginSetupButton", pfTabMarginSetupButton},
+                                            {"pfTrimmerSetupButton", pfTrimmerSetupButton},
+                                            {"pfBookletMarginSetupButton", pfBookletMarginSetupButton},
+                                            {"pfOffsetStackingSetupButton", pfOffsetStackingSetupButton},
+                                            {"pfNumInSeqSetupButton", pfNumInSeqSetupButton},
+                                            {"SeparatorWnd", SeparatorWnd},
+                                            {"TabMarginWnd", TabMarginWnd},
+                                            {"TrimmerWnd", TrimmerWnd},
+                                            {"BookletMarginWnd", BookletMarginWnd},
+                                            {"OffsetStackingPagesWnd", OffsetStackingPagesWnd},
+                                            {"OffsetStackingUnitsWnd", OffsetStackingUnitsWnd},
+                                            {"NumberInSeqWnd", NumberInSeqWnd}},
+                                           &error);
   if (!bound) PrintFeaturesView = nullptr;
   return bound;
 }
 
-platform::View* PrintFeaturesPDEqrk::panelView() {
-  LoadView();
-  return PrintFeaturesView;
-}
-
-std::string PrintFeaturesPDEqrk::panelName() {
-  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
-  if (const char* index = AttributeValue(ppd, kQWLocalizableFileIndex)) {
-    LocalizeTableName = std::string("Localizable") + index;
-  }
-  if (!panelName_) panelName_ = Localized("QRPDE Title");
-  return *panelName_;
-}
-
 std::optional<std::vector<std::string>> PrintFeaturesPDEqrk::supportedPPDOptionKeys() {
-  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+  ppd_file_t* ppd = HostPPD();
   if (!ppd) return std::nullopt;
   // The panel has one cache for its life; a file it names is read once.
-  if (!cacheFromFile_ && AttributeValue(ppd, kQWCDFFileKey)) {
-    cacheFromFile_ = GetXPPD(ppd, xppd_.get(), kFeaturesCacheBaseName, kQWCDFFileKey) == 0;
+  if (!cacheFromFile && AttributeValue(ppd, kQWCDFFileKey)) {
+    cacheFromFile = GetXPPD(ppd, constraintCache.get(), kFeaturesCacheBaseName, kQWCDFFileKey) == 0;
   }
   const char* mode = AttributeValue(ppd, kQWProductType);
   if (!mode) return std::nullopt;
@@ -164,15 +156,9 @@ std::optional<std::vector<std::string>> PrintFeaturesPDEqrk::supportedPPDOptionK
 
 void PrintFeaturesPDEqrk::willShow() { Open(); }
 
-bool PrintFeaturesPDEqrk::restoreValuesAndReturnError(std::string* error) {
-  const bool done = SimulationOpenPDE();
-  if (!done && error) *error = "the help book could not be registered";
-  return done;
-}
-
 bool PrintFeaturesPDEqrk::saveValuesAndReturnError(std::string* error) {
   if (PrintFeaturesView) SetValueFromUIToControl();
-  return WriteValues(error);
+  return WriteTicket(HostPrintSettings(), error);
 }
 
 bool PrintFeaturesPDEqrk::shouldPrint() {
@@ -185,8 +171,9 @@ bool PrintFeaturesPDEqrk::shouldPrint() {
     for (const std::string& pair : conflicts) pairs += (pairs.empty() ? "" : "; ") + pair;
     platform::Alert alert;
     // The icon's name is fixed; only the bundle's own folder is read.
-    if (pluginBundle_) {
-      alert.setIcon(platform::Image::initWithContentsOfFile(pluginBundle_->resourcePath().string() + "/AlertIcon.png"));
+    if (pluginBundleRef) {
+      alert.setIcon(
+          platform::Image::initWithContentsOfFile(pluginBundleRef->resourcePath().string() + "/AlertIcon.png"));
     }
     alert.setMessageText(platform::ReplaceFirstMarker(Localized("Conflict Message"), "[n]", pairs));
     alert.addButtonWithTitle(Localized("Alert OK Btn"));
@@ -194,86 +181,38 @@ bool PrintFeaturesPDEqrk::shouldPrint() {
     alert.runModal();
     return false;
   }
-  return WriteValues(nullptr);
+  return WriteTicket(HostPrintSettings(), nullptr);
 }
 
 void PrintFeaturesPDEqrk::PPDOptionKeyValueDidChange(std::string_view, std::string_view) {
   if (bFirstInitialzePDE) return;
-  if (ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr) {
+  if (ppd_file_t* ppd = HostPPD()) {
     UpdateConflictsPanelControlFromPPD(ppd);
   }
 }
 
-platform::PlistDictionary PrintFeaturesPDEqrk::summaryInfo() {
-  isPrintTypeSavetoMailbox = IsJobTypeMailbox();
-  isSpecialPage = IsSpecialPage();
-  // The summary tells what will be printed: the choices shown now.
-  if (PrintFeaturesView && !bFirstInitialzePDE) BasePrintPanelMNFeatures::SetValueFromUIToControl();
-  platform::PlistDictionary dictionary;
-  platform::PlistArray order;
-  GetSummaryText(&dictionary, &order);
-  dictionary[std::string(platform::kSummaryDisplayOrderKey)] = std::move(order);
-  return dictionary;
+void PrintFeaturesPDEqrk::WillMakeSummary() {
+  if (PrintFeaturesView && !bFirstInitialzePDE) SetValueFromUIToControl();
 }
 
-void PrintFeaturesPDEqrk::terminate() { BasePrintPanelMNFeatures::terminate(); }
-
-int PrintFeaturesPDEqrk::Open() {
-  isPrintTypeSavetoMailbox = IsJobTypeMailbox();
-  isSpecialPage = IsSpecialPage();
-  return BasePrintPanelMNFeatures::Open();
-}
-
-int PrintFeaturesPDEqrk::SetValueFromUIToControl() {
-  isPrintTypeSavetoMailbox = IsJobTypeMailbox();
-  isSpecialPage = IsSpecialPage();
-  return BasePrintPanelMNFeatures::SetValueFromUIToControl();
-}
-
-bool PrintFeaturesPDEqrk::WriteValues(std::string* error) {
-  platform::PrintSettings* settings = m_pPDECallbackObj ? m_pPDECallbackObj->printSettings() : nullptr;
-  if (!settings) {
-    if (error) *error = "no print settings";
-    return false;
-  }
-  if (!fCtrlGroupArray) return true;
-  std::string refused;
-  for (BaseControlMNFeatures* control : *fCtrlGroupArray) {
-    if (control->SetValueToTicket(settings, false)) continue;
-    // Captions, buttons and the group pop-up have nothing to write.
-    const char* what = nullptr;
-    if (auto* list = dynamic_cast<PFBasePPDPopupListExtMN*>(control)) {
-      what = list->Keyword();
-    } else if (auto* box = dynamic_cast<PFCheckBoxMN*>(control)) {
-      what = box->Keyword();
-    } else if (control->GetAccessInfo() && control->GetAccessInfo()->ticketKey) {
-      what = control->GetAccessInfo()->ticketKey;
-    }
-    if (what) refused += std::string(refused.empty() ? "" : ", ") + what;
-  }
-  if (fWindowGroupArray) {
-    for (BasePrintPanelMNFeatures* window : *fWindowGroupArray) {
-      if (window->SetValueToTicket(settings, false) != 0) refused += refused.empty() ? "a window" : ", a window";
-    }
-  }
-  if (refused.empty()) return true;
-  if (error) *error = "not written: " + refused;
-  return false;
+features::PrintTypeRules PrintFeaturesPDEqrk::CurrentPrintTypeRules() const {
+  return {IsJobTypeMailbox(), IsSpecialPage(), SavetoMailboxConstrainArray, SavetoMailboxConstrainandRestoreArray,
+          SpecialPageConstrainandRestoreArray};
 }
 
 std::vector<std::string> PrintFeaturesPDEqrk::ConflictingChoices() const {
   std::vector<std::string> conflicts;
-  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
-  if (!ppd || !xppd_) return conflicts;
+  ppd_file_t* ppd = HostPPD();
+  if (!ppd || !constraintCache) return conflicts;
   auto describe = [](const ppd_option_t* option, const ppd_choice_t* choice) {
     return std::string(option->text[0] ? option->text : option->keyword) + " (" +
            (choice->text[0] ? choice->text : choice->choice) + ")";
   };
   for (const std::string& keyword : qwPPDKeywordList) {
     const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, keyword.c_str());
-    if (!marked || !IsPPDChoiceConflicted(ppd, xppd_.get(), keyword.c_str(), marked->choice)) continue;
+    if (!marked || !IsPPDChoiceConflicted(ppd, constraintCache.get(), keyword.c_str(), marked->choice)) continue;
     // The marked choices that forbid this one.
-    for (const x_constraints& by : xppd_->find(keyword + ":" + marked->choice)) {
+    for (const x_constraints& by : constraintCache->find(keyword + ":" + marked->choice)) {
       if (by.group >= ppd->num_groups || by.option >= ppd->groups[by.group].num_options) continue;
       const ppd_option_t& option = ppd->groups[by.group].options[by.option];
       if (by.choice >= option.num_choices || !option.choices[by.choice].marked) continue;
@@ -284,33 +223,6 @@ std::vector<std::string> PrintFeaturesPDEqrk::ConflictingChoices() const {
 }
 
 // ---------------------------------------------------------------- building and refreshing
-
-bool PrintFeaturesPDEqrk::SimulationOpenPDE() {
-  ppd_file_t* ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
-  if (!ppd) return true;
-  if (!LoadView()) return false;
-  const bool first = bFirstInitialzePDE;
-  if (first) {
-    CreatePanel(PrintFeaturesView->window());
-    helpBookStatus_ = RegisterMyHelpBook();
-    SetxppdPtr(xppd_.get());
-    InitializeUserPane(pluginBundle_, ppd);
-    // A button whose feature got no control would open nothing.
-    HideButtonsWithoutControl();
-  }
-  SetCurrentPrintSettings(m_pPDECallbackObj->printSettings(), ppd, m_pPDECallbackObj,
-                          m_pPDECallbackObj->printSession());
-  if (first) SetUIDataToIniData();
-  isPrintTypeSavetoMailbox = IsJobTypeMailbox();
-  isSpecialPage = IsSpecialPage();
-  GetValueFromPreset();
-  SetCurrentValueToUI();
-  // The first build shows the PPD's conflicts and the print type's rules
-  // too: a host may have asked the panel to show itself before it was built.
-  UpdateConflictsPanelControlFromPPD(ppd);
-  bFirstInitialzePDE = false;
-  return !first || helpBookStatus_ == 0;
-}
 
 void PrintFeaturesPDEqrk::CreatePanel(platform::Window* window) {
   BasePrintPanelMNFeatures::CreatePanel(window);
@@ -329,15 +241,14 @@ void PrintFeaturesPDEqrk::CreatePanel(platform::Window* window) {
   CoverSeparatorRealOptionKeyArray.clear();
   LayoutOptionKeyArray.clear();
   isLayoutPanelExist = false;
-  isPrintTypeSavetoMailbox = false;
-  isSpecialPage = false;
+  SetxppdPtr(constraintCache.get());
 }
 
 bool PrintFeaturesPDEqrk::GetCurrentProductType(ppd_file_t* ppd) {
   const char* mode = AttributeValue(ppd, kQWProductType);
   if (!mode) return false;
   PrintFeaturesMode = mode;
-  return pluginBundle_ && pluginBundle_->objectForInfoDictionaryKey(mode) != nullptr;
+  return pluginBundleRef && pluginBundleRef->objectForInfoDictionaryKey(mode) != nullptr;
 }
 
 int PrintFeaturesPDEqrk::InitializeUserPane(const platform::Bundle* bundle, ppd_file_t* withPPD) {
@@ -371,12 +282,9 @@ void PrintFeaturesPDEqrk::HideButtonsWithoutControl() {
   }
 }
 
-std::string PrintFeaturesPDEqrk::Localized(const char* key) const {
-  return LocalizedText(pluginBundle_, key, LocalizeTableName).value_or(kNoTranslation);
-}
-
 template <class T>
 T* PrintFeaturesPDEqrk::AddControl(std::unique_ptr<T> control) {
+  if constexpr (std::is_base_of_v<features::FollowsPrintTypeRules, T>) control->SetPrintTypeRules(this);
   T* raw = AdoptControl(std::move(control));
   RunTimeAddNewControl(raw);
   return raw;
@@ -386,29 +294,29 @@ int PrintFeaturesPDEqrk::AddUserPaneControl(const platform::Bundle* bundle, ppd_
   if (!bundle || !PrintFeaturesMode || !ppd) return 0;
   const platform::PlistValue* modeEntry = bundle->objectForInfoDictionaryKey(*PrintFeaturesMode);
   if (!modeEntry) return 0;
-  supportList_.clear();
+  supportList.clear();
   if (const platform::PlistValue* supported = bundle->objectForInfoDictionaryKey(kQWPPDKeySupported)) {
     if (const platform::PlistArray* keys = supported->asArray()) {
       for (const auto& key : *keys) {
-        if (const std::string* text = key.asString()) supportList_.push_back(*text);
+        if (const std::string* text = key.asString()) supportList.push_back(*text);
       }
     }
   }
   // The panel's own copy of the no-support list, extended for this printer.
-  noSupportList_.clear();
-  hasNoSupportList_ = false;
+  noSupportList.clear();
+  hasNoSupportList = false;
   const platform::PlistArray* modeArray = modeEntry->asArray();
   if (modeArray && modeArray->size() == 1 && (*modeArray)[0].asArray()) {
-    hasNoSupportList_ = true;
+    hasNoSupportList = true;
     for (const auto& key : *(*modeArray)[0].asArray()) {
-      if (const std::string* text = key.asString()) noSupportList_.push_back(*text);
+      if (const std::string* text = key.asString()) noSupportList.push_back(*text);
     }
     if (CheckPPDKeyIsExist(ppd, KPPDIntSheet)) {
-      noSupportList_.emplace_back(KPPDIntCoverSheetKey);
-      noSupportList_.emplace_back(KPPDIntBackCoverSheetKey);
+      noSupportList.emplace_back(KPPDIntCoverSheetKey);
+      noSupportList.emplace_back(KPPDIntBackCoverSheetKey);
     }
     if (isLayoutPanelExist) {
-      for (KeywordList key = KQWLayoutGroupKeyArray; *key; ++key) noSupportList_.emplace_back(*key);
+      for (KeywordList key = KQWLayoutGroupKeyArray; *key; ++key) noSupportList.emplace_back(*key);
     }
   }
 
@@ -478,11 +386,11 @@ int PrintFeaturesPDEqrk::AddUserPaneControl(const platform::Bundle* bundle, ppd_
   }
 
   const int result = total == 0 ? kNoPPDKeyOfPanel : 0;
-  if (!AttributeValue(ppd, kQWCDFFileKey) || !cacheFromFile_) {
+  if (!AttributeValue(ppd, kQWCDFFileKey) || !cacheFromFile) {
     // Without a readable cache file the PPD's own constraints are used, so
     // that a missing file never hides a conflict.
-    xppd_->clear();
-    xSetxppd(ppd, xppd_.get());
+    constraintCache->clear();
+    xSetxppd(ppd, constraintCache.get());
   }
   return result;
 }
@@ -492,8 +400,8 @@ int PrintFeaturesPDEqrk::GetGroupRealPPDKeyCount(const std::vector<ppd_option_t*
   for (const ppd_option_t* option : options) {
     const std::string keyword = option->keyword;
     const bool excluded =
-        hasNoSupportList_ && std::find(noSupportList_.begin(), noSupportList_.end(), keyword) != noSupportList_.end();
-    const bool supported = std::find(supportList_.begin(), supportList_.end(), keyword) != supportList_.end();
+        hasNoSupportList && std::find(noSupportList.begin(), noSupportList.end(), keyword) != noSupportList.end();
+    const bool supported = std::find(supportList.begin(), supportList.end(), keyword) != supportList.end();
     if (!excluded && supported) ++count;
   }
   return count;
@@ -586,10 +494,13 @@ void PrintFeaturesPDEqrk::CreateCoversSepControl(ppd_file_t* ppd, int group) {
       button->CreateControl(pfSeparatorSetupButton, "Setup Button Text", row, group);
       pfSeparatorSetupBtnCtrlPtr = AddControl(std::move(button));
       auto window = std::make_unique<PFSeparatorWndMN>();
-      window->CreatePanel(SeparatorWnd, "Separator Window Title String", *document_);
-      window->CreateWindowButtons(*document_, kSeparatorWindowButtons);
+      window->CreatePanel(SeparatorWnd, "Separator Window Title String", *Document(0));
+      window->CreateWindowButtons(*Document(0), kSeparatorWindowButtons);
       SeparatorWndPtr = AdoptWindow(std::move(window));
       RunTimeAddNewWindow(SeparatorWndPtr);
+      SeparatorWndPtr->SetFeatureOn([this] { return !IsSeparatorOff(); });
+      pfSeparatorListCtrlPtr->SetSeparatorWindow(SeparatorWndPtr);
+      pfSeparatorSetupBtnCtrlPtr->SetWindow(SeparatorWndPtr);
     } else if (std::strcmp(keyword, KPPDIntSheetMediaTypeKey) == 0) {
       PPDStaticTextCtrlExtMNFeatures* caption = AddCaption(keyword, text, row, group);
       auto list = std::make_unique<PFCoverTypeListMN>();
@@ -641,9 +552,11 @@ void PrintFeaturesPDEqrk::CreateLayoutControl(ppd_file_t* ppd, int group) {
   pfBookletMarginSetupBtnCtrlPtr = AddControl(std::move(button));
   auto window = std::make_unique<PFBookletMarginWndMN>();
   window->CreatePanel(BookletMarginWnd, "Booklet Margin Window Title String");
-  window->CreateWindowControls(*document_, kBookletMarginWindowButtons);
+  window->CreateWindowControls(*Document(0), kBookletMarginWindowButtons);
   BookletMarginWndPtr = AdoptWindow(std::move(window));
   RunTimeAddNewWindow(BookletMarginWndPtr);
+  BookletMarginWndPtr->SetFeatureOn([this] { return IsBookletMarginShift(); });
+  pfBookletMarginSetupBtnCtrlPtr->SetWindow(BookletMarginWndPtr);
 }
 
 void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int group) {
@@ -663,9 +576,11 @@ void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int gro
     pfTabMarginSetupBtnCtrlPtr = AddControl(std::move(button));
     auto window = std::make_unique<PFTabMarginWndMN>();
     window->CreatePanel(TabMarginWnd, "Tab Margin Window Title String");
-    window->CreateWindowControls(*document_, kTabMarginWindowButtons);
+    window->CreateWindowControls(*Document(0), kTabMarginWindowButtons);
     TabMarginWndPtr = AdoptWindow(std::move(window));
     RunTimeAddNewWindow(TabMarginWndPtr);
+    TabMarginWndPtr->SetFeatureOn([this] { return IsTabMarginShift(); });
+    pfTabMarginSetupBtnCtrlPtr->SetWindow(TabMarginWndPtr);
     ++row;
   }
   if (CheckPPDKeyIsExist(ppd, KPPDNumberInSequence)) {
@@ -675,10 +590,12 @@ void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int gro
     button->CreateControl(pfNumInSeqSetupButton, "Num In Sequence Button Text", row, group);
     pfNumInSequenceSetupBtnCtrlPtr = AddControl(std::move(button));
     auto window = std::make_unique<PFNumInSequenceWndMN>();
-    window->CreatePanel(NumberInSeqWnd, "Number In Sequence Window Title String", *document_);
-    window->CreateWindowButtons(*document_, kNumInSequenceWindowButtons);
+    window->CreatePanel(NumberInSeqWnd, "Number In Sequence Window Title String", *Document(0));
+    window->CreateWindowButtons(*Document(0), kNumInSequenceWindowButtons);
     NumberInSeqWndPtr = AdoptWindow(std::move(window));
     RunTimeAddNewWindow(NumberInSeqWndPtr);
+    NumberInSeqWndPtr->SetFeatureOn([this] { return IsNumberInSequence(); });
+    pfNumInSequenceSetupBtnCtrlPtr->SetWindow(NumberInSeqWndPtr);
     ++row;
   }
   if (CheckPPDKeyIsExist(ppd, KPPDQWJog)) {
@@ -697,15 +614,19 @@ void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int gro
                           OffsetStackingSetupBtnCtrlID);
     pfOffsetStackingSetupButtonPtr = AddControl(std::move(button));
     auto pages = std::make_unique<PFOffsetStackingPagesWndMN>();
-    pages->CreatePanel(OffsetStackingPagesWnd, "Offset Per Page Window Title String", *document_);
-    pages->CreateWindowButtons(*document_, kOffsetPagesWindowButtons);
+    pages->CreatePanel(OffsetStackingPagesWnd, "Offset Per Page Window Title String", *Document(0));
+    pages->CreateWindowButtons(*Document(0), kOffsetPagesWindowButtons);
     OffsetStackingPagesWndPtr = AdoptWindow(std::move(pages));
     RunTimeAddNewWindow(OffsetStackingPagesWndPtr);
     auto units = std::make_unique<PFOffsetStackingUnitsWndMN>();
-    units->CreatePanel(OffsetStackingUnitsWnd, "Offset Per Copy Window Title String", *document_);
-    units->CreateWindowButtons(*document_, kOffsetUnitsWindowButtons);
+    units->CreatePanel(OffsetStackingUnitsWnd, "Offset Per Copy Window Title String", *Document(0));
+    units->CreateWindowButtons(*Document(0), kOffsetUnitsWindowButtons);
     OffsetStackingUnitsWndPtr = AdoptWindow(std::move(units));
     RunTimeAddNewWindow(OffsetStackingUnitsWndPtr);
+    OffsetStackingPagesWndPtr->SetFeatureOn([this] { return getOffsetStackingValue() == kOffsetByPagesChoice; });
+    OffsetStackingUnitsWndPtr->SetFeatureOn([this] { return getOffsetStackingValue() == kOffsetByCopiesChoice; });
+    pOffsetStackingListCtrlPtr->SetOffsetWindows(OffsetStackingPagesWndPtr, OffsetStackingUnitsWndPtr);
+    pfOffsetStackingSetupButtonPtr->SetOffsetList(pOffsetStackingListCtrlPtr);
     ++row;
   }
   if (CheckPPDKeyIsExist(ppd, KPPDTrimmerShiftKeyEx)) {
@@ -716,9 +637,11 @@ void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int gro
     pfTrimmerSetupBtnCtrlPtr = AddControl(std::move(button));
     auto window = std::make_unique<PFTrimmerWndMN>();
     window->CreatePanel(TrimmerWnd, "Trimmer Window Title String", ppd, m_pPDECallbackObj);
-    window->CreateWindowControls(*document_, kTrimmerWindowButtons);
+    window->CreateWindowControls(*Document(0), kTrimmerWindowButtons);
     TrimmerWndPtr = AdoptWindow(std::move(window));
     RunTimeAddNewWindow(TrimmerWndPtr);
+    TrimmerWndPtr->SetFeatureOn([this] { return IsTrimmer(); });
+    pfTrimmerSetupBtnCtrlPtr->SetWindow(TrimmerWndPtr);
   }
 }
 
@@ -781,20 +704,17 @@ bool PrintFeaturesPDEqrk::IsOffsetStacking() const {
   if (!value) return true;
   std::int32_t number = 0;
   std::memcpy(&number, value, sizeof number);
-  return number == 4 || number == 5;
+  return number == kOffsetByPagesChoice || number == kOffsetByCopiesChoice;
 }
 
 int PrintFeaturesPDEqrk::getOffsetStackingValue() const {
-  if (!pOffsetStackingListCtrlPtr) return 0;
-  const auto* popUp = dynamic_cast<const platform::PopUpButton*>(pOffsetStackingListCtrlPtr->GetControlPtr());
-  if (!popUp || popUp->indexOfSelectedItem() < 0) return 0;
-  return popUp->indexOfSelectedItem() + 1;
+  return pOffsetStackingListCtrlPtr ? pOffsetStackingListCtrlPtr->SelectedChoice() : 0;
 }
 
 bool PrintFeaturesPDEqrk::IsJobTypeMailbox() const {
   // The print-type panel writes the type into the job's settings as soon as
   // the user picks it, so this dialog's choice counts first.
-  platform::PrintSettings* settings = m_pPDECallbackObj ? m_pPDECallbackObj->printSettings() : nullptr;
+  platform::PrintSettings* settings = HostPrintSettings();
   std::string value;
   if (settings && platform::PMPrintSettingsGetValue(settings, PrintTypeTicketKey, &value) == 0) {
     return LeadingNumber(value) == kPrintTypeSaveToMailbox;
@@ -813,8 +733,7 @@ bool PrintFeaturesPDEqrk::IsJobTypeMailbox() const {
 }
 
 bool PrintFeaturesPDEqrk::IsSpecialPage() const {
-  platform::PrintSettings* settings =
-      m_pSettings ? m_pSettings : (m_pPDECallbackObj ? m_pPDECallbackObj->printSettings() : nullptr);
+  platform::PrintSettings* settings = m_pSettings ? m_pSettings : HostPrintSettings();
   std::string value;
   if (!settings || platform::PMPrintSettingsGetValue(settings, SpecialPageRecordCountTicket, &value) != 0) return false;
   const std::optional<long> count = LeadingNumber(value);

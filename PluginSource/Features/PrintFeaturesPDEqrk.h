@@ -15,8 +15,9 @@
 
 #include "FeaturesKeywords.h"
 #include "Host/PDEInterface.h"
-#include "Interface/InterfaceDocument.h"
 #include "PDEClassLibFeatures.h"
+#include "PlugInBundle.h"
+#include "PrintTypeRules.h"
 
 class PFListExtMN;
 class PFCheckBoxExtMN;
@@ -24,6 +25,7 @@ class PFNonPPDCheckBoxMN;
 class PFOffsetStackingListCtrlMN;
 class PFGroupListMN;
 class PFSetupButtonMN;
+class PFOffsetStackingButtonMN;
 class PFSeparatorWndMN;
 class PFTabMarginWndMN;
 class PFTrimmerWndMN;
@@ -47,39 +49,32 @@ inline constexpr int kNoPPDKeyOfPanel = -9530;
 // The application name of the constraint cache file's sections.
 inline constexpr char kFeaturesCacheBaseName[] = "PrintFeaturePDE";
 
-class PrintFeaturesPDEqrk : public platform::PDEPanel, public BasePrintPanelMNFeatures {
+class PrintFeaturesPDEqrk : public HostedPanelMNFeatures, public features::PrintTypeRulesSource {
  public:
-  // initWithCallback: with the plug-in's bundle; bFirstInitialzePDE set.
+  // initWithCallback: with the plug-in's bundle; the first open builds.
   PrintFeaturesPDEqrk(platform::PDEPlugInCallback* callback, const platform::Bundle* bundle);
   ~PrintFeaturesPDEqrk() override;
 
-  // The host's operations.
-  platform::View* panelView() override;
-  std::string panelName() override;
+  // The host's operations the panel does its own way.
   std::string panelKind() override { return kFeaturesPanelKind; }
   std::optional<std::vector<std::string>> supportedPPDOptionKeys() override;
   void willShow() override;
-  bool shouldHide() override { return true; }
-  bool restoreValuesAndReturnError(std::string* error) override;
   bool saveValuesAndReturnError(std::string* error) override;
   bool shouldPrint() override;
   // Another panel changed a PPD choice: the conflict marks follow it.
   void PPDOptionKeyValueDidChange(std::string_view option, std::string_view choice) override;
-  platform::PlistDictionary summaryInfo() override;
-  bool shouldShowHelp() override { return true; }
-  void terminate() override;
+
+  // The print type's rules as the job's settings hold them now.
+  features::PrintTypeRules CurrentPrintTypeRules() const override;
 
   // Panel overrides of the base.
-  int Open() override;
-  int SetValueFromUIToControl() override;
+  // The base's, the panel's own two controls and its keyword lists; the
+  // panel's constraint cache goes to the panel and its windows.
   void CreatePanel(platform::Window* window) override;
   // Builds the controls of the PPD: 0, 1 when the product mode is not
   // usable, or the build's error.
   int InitializeUserPane(const platform::Bundle* bundle, ppd_file_t* withPPD) override;
 
-  // Building and refreshing: builds once, then reads the print settings and
-  // the PPD's conflicts. False when the help book could not be registered.
-  bool SimulationOpenPDE();
   // The product mode of the PPD, when the plug-in's information property
   // list has an entry for it.
   bool GetCurrentProductType(ppd_file_t* ppd);
@@ -108,13 +103,6 @@ class PrintFeaturesPDEqrk : public platform::PDEPanel, public BasePrintPanelMNFe
   PopupWinInPanelMNFeatures* getNumInSeqWnd() const;
   PopupWinInPanelMNFeatures* getOffsetStackingPagesWnd() const;
   PopupWinInPanelMNFeatures* getOffsetStackingUnitsWnd() const;
-  bool getPrintTypeMailbox() const { return isPrintTypeSavetoMailbox; }
-  bool getSpecialPage() const { return isSpecialPage; }
-  features::KeywordList getSavetoMailboxConstrainArray() const { return SavetoMailboxConstrainArray; }
-  features::KeywordList getSavetoMailboxConstrainandRestoreArray() const {
-    return SavetoMailboxConstrainandRestoreArray;
-  }
-  features::KeywordList getSpecialPageConstrainandRestoreArray() const { return SpecialPageConstrainandRestoreArray; }
   bool IsSeparatorOff() const;
   bool IsTabMarginShift() const;
   bool IsTrimmer() const;
@@ -128,39 +116,43 @@ class PrintFeaturesPDEqrk : public platform::PDEPanel, public BasePrintPanelMNFe
   bool IsSpecialPage() const;
 
   // For tests and the benchmark.
-  bool IsFirstInitialization() const { return bFirstInitialzePDE; }
   const std::vector<std::string>& ShownPPDKeywords() const { return qwPPDKeywordList; }
-  const std::vector<std::string>& NoSupportList() const { return noSupportList_; }
-  XppdMultimapFeatures* ConstraintCache() const { return xppd_.get(); }
+  const std::vector<std::string>& NoSupportList() const { return noSupportList; }
+  XppdMultimapFeatures* ConstraintCache() const { return constraintCache.get(); }
   platform::PopUpButton* GroupPopUp() const { return printFeatureGroupList; }
   bool IsLayoutPanelExist() const { return isLayoutPanelExist; }
 
+ protected:
+  std::vector<std::string> InterfaceFiles() const override;
+  bool BindInterfaces() override;
+  platform::View* PanelRootView() const override { return PrintFeaturesView; }
+  const char* TitleKey() const override { return "QRPDE Title"; }
+  int RegisterHelpBook() override { return RegisterMyHelpBook(); }
+  // The summary tells what will be printed: the choices shown now.
+  void WillMakeSummary() override;
+  // A button whose feature got no control would open nothing.
+  void DidBuildPanel() override { HideButtonsWithoutControl(); }
+  // Every open shows the PPD's conflicts and the print type's rules too: a
+  // host may have asked the panel to show itself before it was built.
+  void DidShowValues(ppd_file_t* ppd) override { UpdateConflictsPanelControlFromPPD(ppd); }
+
  private:
-  bool LoadView();
-  // Writes every control's value; false (with the reasons in *error) when a
-  // control that has a value to give could not give it.
-  bool WriteValues(std::string* error);
   // The option titles of the panel's choices that are in conflict with
   // another marked choice.
   std::vector<std::string> ConflictingChoices() const;
   void HideButtonsWithoutControl();
-  std::string Localized(const char* key) const;
   template <class T>
   T* AddControl(std::unique_ptr<T> control);
   // A caption and a list (or a check box) for an option in a row.
   void AddOptionRow(ppd_option_t* option, int row, int group, ppd_file_t* ppd);
   PPDStaticTextCtrlExtMNFeatures* AddCaption(const char* keyword, const std::string& title, int row, int group);
 
-  const platform::Bundle* pluginBundle_;
-  std::unique_ptr<platform::InterfaceDocument> document_;
-  std::optional<std::string> panelName_;
-  std::unique_ptr<XppdMultimapFeatures> xppd_;
-  bool cacheFromFile_ = false;
-  std::vector<std::string> noSupportList_;
-  bool hasNoSupportList_ = false;
+  std::unique_ptr<XppdMultimapFeatures> constraintCache;
+  bool cacheFromFile = false;
+  std::vector<std::string> noSupportList;
+  bool hasNoSupportList = false;
   std::vector<std::string> qwPPDKeywordList;
-  std::vector<std::string> supportList_;
-  int helpBookStatus_ = 0;
+  std::vector<std::string> supportList;
 
   // Outlets of the interface file.
   platform::View* PrintFeaturesView = nullptr;
@@ -195,7 +187,7 @@ class PrintFeaturesPDEqrk : public platform::PDEPanel, public BasePrintPanelMNFe
   PFSetupButtonMN* pfTabMarginSetupBtnCtrlPtr = nullptr;
   PFSetupButtonMN* pfTrimmerSetupBtnCtrlPtr = nullptr;
   PFSetupButtonMN* pfBookletMarginSetupBtnCtrlPtr = nullptr;
-  PFSetupButtonMN* pfOffsetStackingSetupButtonPtr = nullptr;
+  PFOffsetStackingButtonMN* pfOffsetStackingSetupButtonPtr = nullptr;
   PFSetupButtonMN* pfNumInSequenceSetupBtnCtrlPtr = nullptr;
   PFSeparatorWndMN* SeparatorWndPtr = nullptr;
   PFTabMarginWndMN* TabMarginWndPtr = nullptr;
@@ -209,13 +201,10 @@ class PrintFeaturesPDEqrk : public platform::PDEPanel, public BasePrintPanelMNFe
   std::vector<ppd_option_t*> CoverSeparatorRealOptionKeyArray;
   features::KeywordList layoutKeyArray = nullptr;
   std::vector<ppd_option_t*> LayoutOptionKeyArray;
-  bool isPrintTypeSavetoMailbox = false;
-  bool isSpecialPage = false;
   bool isLayoutPanelExist = false;
   features::KeywordList SavetoMailboxConstrainArray = nullptr;
   features::KeywordList SavetoMailboxConstrainandRestoreArray = nullptr;
   features::KeywordList SpecialPageConstrainandRestoreArray = nullptr;
   std::optional<std::string> PrintFeaturesMode;
-  bool bFirstInitialzePDE = true;
   std::optional<std::string> currentProductMode;
 };

@@ -58,6 +58,10 @@ class BaseControlMN {
   virtual platform::Control* GetControlPtr() const { return ControlPtr; }
   virtual void SetParenetPanel(BasePrintPanelMN* panel) { ctrlParentPanelPtr = panel; }
   BasePrintPanelMN* GetParenetPanel() const { return ctrlParentPanelPtr; }
+  // The context of the panel the control is registered with, as the narrow
+  // interface C (see PanelContext.h); null without one.
+  template <class C>
+  C* GetPanelContextAs() const;
   // Makes this control the view's target, with RequestControlAction as action.
   virtual void setTargetandAction();
   // Takes the localisation table name from the PPD's QRLocalizableFileIndex
@@ -160,6 +164,9 @@ class BaseControlMN {
   // Tables and state, for the panel and the tests.
   const CtrlConstrainInfo* GetConstrainInfo() const { return ctrlConstrainControlArray; }
   const CtrlAccessInfo* GetAccessInfo() const { return ctrlDataAccessInfoPtr; }
+  // The name of the value the control writes to the print settings (its
+  // ticket key), by which a refusal is told; null when it writes none.
+  virtual const char* TicketName() const { return ctrlDataAccessInfoPtr ? ctrlDataAccessInfoPtr->ticketKey : nullptr; }
   const std::string& GetPreferenceUser() const { return userNameinPreference; }
   const std::optional<std::string>& GetLocalizeTableName() const { return LocalizeTableName; }
   // Whether the access record has the password type: the value is

@@ -69,6 +69,11 @@ bool BasePrintPanelMN::SetCurrentPrinterString(platform::PrintSession* session) 
   return true;
 }
 
+PanelContext* BasePrintPanelMN::GetPanelContext() const {
+  if (panelContext) return panelContext;
+  return pParentPane ? pParentPane->GetPanelContext() : nullptr;
+}
+
 const std::string* BasePrintPanelMN::GetCurrentPrinterString() const {
   return currentPrintString ? &*currentPrintString : nullptr;
 }
@@ -257,23 +262,26 @@ int BasePrintPanelMN::SetValueToPreference() {
   return result;
 }
 
-int BasePrintPanelMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam) {
-  ForEachControl([&](BaseControlMN& c) { c.SetValueToTicket(settings, withParam); });
-  ForEachWindowUntilNonZero([&](BasePrintPanelMN& w) { return w.SetValueToTicket(settings, withParam); });
-  return 0;
-}
-
-int BasePrintPanelMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam,
-                                       const ViewArray* encryptArray) {
+int BasePrintPanelMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray,
+                                       std::vector<std::string>* refused) {
+  // Like the preferences, every value is attempted and every refusal is
+  // told: the job must not go out with a value silently missing. Captions
+  // and buttons have nothing to write and no name.
+  int result = 0;
   ForEachControl([&](BaseControlMN& c) {
-    if (encryptArray) {
-      c.SetValueToTicket(settings, withParam, encryptArray);
-    } else {
-      c.SetValueToTicket(settings, withParam);
-    }
+    const bool written =
+        encryptArray ? c.SetValueToTicket(settings, withParam, encryptArray) : c.SetValueToTicket(settings, withParam);
+    const char* name = c.TicketName();
+    if (written || !name) return;
+    result = 1;
+    if (refused) refused->emplace_back(name);
   });
-  ForEachWindowUntilNonZero([&](BasePrintPanelMN& w) { return w.SetValueToTicket(settings, withParam, encryptArray); });
-  return 0;
+  if (fWindowGroupArray) {
+    for (BasePrintPanelMN* window : *fWindowGroupArray) {
+      if (window->SetValueToTicket(settings, withParam, encryptArray, refused) != 0) result = 1;
+    }
+  }
+  return result;
 }
 
 int BasePrintPanelMN::ConstrainPanelControlFromPPD(ppd_file_t* ppd) {

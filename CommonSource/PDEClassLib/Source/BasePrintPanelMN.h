@@ -22,6 +22,7 @@
 #include "BaseControlMN.h"
 #include "ControlTables.h"
 #include "PDEClassLibCopy.h"
+#include "PanelContext.h"
 #include "PropertyList/PropertyList.h"
 #include "XppdMultimap.h"
 
@@ -83,6 +84,16 @@ class BasePrintPanelMN {
   virtual BasePrintPanelMN* GetErrMsgPanel() { return nullptr; }
   const std::optional<std::string>& GetLocalizeTableName() const { return LocalizeTableName; }
 
+  // The context the panel was handed (see PanelContext.h); a child window
+  // without one of its own answers its parent's. Null when none was.
+  void SetPanelContext(PanelContext* context) { panelContext = context; }
+  PanelContext* GetPanelContext() const;
+  // The context as the narrow interface C, or null.
+  template <class C>
+  C* GetPanelContextAs() const {
+    return dynamic_cast<C*>(GetPanelContext());
+  }
+
   // Ownership of controls and windows; answers the object for convenience.
   template <class T>
   T* AdoptControl(std::unique_ptr<T> control) {
@@ -127,8 +138,18 @@ class BasePrintPanelMN {
   virtual bool GetValueFromPreset();
   // 1 when a store failed (see BasePrintPanelMN.cpp), else 0.
   virtual int SetValueToPreference();
-  virtual int SetValueToTicket(platform::PrintSettings* settings, bool withParam);
-  virtual int SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray);
+  // Every control writes its value (scrambled when its view is in
+  // encryptArray), then every child window. 0 when every control with a
+  // value to write (a TicketName) wrote it; else 1, and the names of those
+  // that refused are added to *refused when given.
+  virtual int SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray,
+                               std::vector<std::string>* refused);
+  int SetValueToTicket(platform::PrintSettings* settings, bool withParam) {
+    return SetValueToTicket(settings, withParam, nullptr, nullptr);
+  }
+  int SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray) {
+    return SetValueToTicket(settings, withParam, encryptArray, nullptr);
+  }
   virtual int ConstrainPanelControlFromPPD(ppd_file_t* ppd);
   virtual int UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd);
   // Counters of every control back to 0, then the PPD's constraints again.
@@ -170,10 +191,16 @@ class BasePrintPanelMN {
   ppd_file_t* m_ptCurrentPPD = nullptr;
   platform::PDEPlugInCallback* m_pPDECallbackObj = nullptr;
   std::optional<std::string> LocalizeTableName;
+  PanelContext* panelContext = nullptr;
 
  private:
   std::vector<std::unique_ptr<BaseControlMN>> ownedControls_;
   std::vector<std::unique_ptr<BasePrintPanelMN>> ownedWindows_;
 };
+
+template <class C>
+C* BaseControlMN::GetPanelContextAs() const {
+  return ctrlParentPanelPtr ? ctrlParentPanelPtr->GetPanelContextAs<C>() : nullptr;
+}
 
 }  // namespace pde::QRK_PDE_NAMESPACE

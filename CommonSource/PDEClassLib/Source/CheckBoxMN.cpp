@@ -3,9 +3,7 @@
 
 #include <cstring>
 
-#include "LocalizedText.h"
 #include "NumericValue.h"
-#include "Toolkit/Button.h"
 
 namespace pde::QRK_PDE_NAMESPACE {
 
@@ -17,26 +15,6 @@ void CheckBoxMN::CheckBox(platform::Control* view, const CheckBoxIniData* IniDat
   checkboxctrlIniDataPtr = IniData;
   SetTables(Constrain, AccessInfo, usernamein);
   ctrlDataSize = kIntBlockSize;
-}
-
-bool CheckBoxMN::InitializeCtrl(const platform::Bundle* bundle, ppd_file_t* ppd) {
-  BaseControlMN::InitializeCtrl(bundle, ppd);
-  const bool titled = InitializeTitle(bundle);
-  if (titled) {
-    ctrlDataBlkPtr.allocate(kIntBlockSize);
-    ctrlUIDataBlkPtr.allocate(kIntBlockSize);
-  }
-  return titled;
-}
-
-bool CheckBoxMN::ReInitializeCtrl(const platform::Bundle* bundle, ppd_file_t*) { return InitializeTitle(bundle); }
-
-bool CheckBoxMN::InitializeTitle(const platform::Bundle* bundle) {
-  if (!checkboxctrlIniDataPtr) return true;
-  const auto title = LocalizedText(bundle, checkboxctrlIniDataPtr->title, LocalizeTableName);
-  if (!title) return false;
-  if (auto* button = dynamic_cast<platform::Button*>(ControlPtr)) button->setTitle(*title);
-  return true;
 }
 
 bool CheckBoxMN::SetControlValueToUI() {
@@ -58,27 +36,6 @@ bool CheckBoxMN::GetValueToPreset() {
   if (!value) return false;
   ctrlDataBlkPtr.setIntValue(*value);
   return true;
-}
-
-const void* CheckBoxMN::GetDefaultDataBlk() const {
-  return checkboxctrlIniDataPtr ? &checkboxctrlIniDataPtr->defaultData : nullptr;
-}
-std::uint32_t CheckBoxMN::GetDefaultDataSize() const { return checkboxctrlIniDataPtr ? kIntBlockSize : 0; }
-const void* CheckBoxMN::GetIniDataBlk() const {
-  return checkboxctrlIniDataPtr ? &checkboxctrlIniDataPtr->iniData : nullptr;
-}
-std::uint32_t CheckBoxMN::GetIniDataSize() const { return checkboxctrlIniDataPtr ? kIntBlockSize : 0; }
-
-int CheckBoxMN::DoControlUpdateConstrain() {
-  if (!ctrlConstrainControlArray || !ctrlConstrainControlArray->updateTable.exists() || !ctrlUIDataBlkPtr) return 0;
-  if (ControlPtr && ControlPtr->intValue() != ctrlUIDataBlkPtr.intValue()) BaseControlMN::DoControlUpdateConstrain();
-  return 1;
-}
-
-int CheckBoxMN::DoControlHideConstrain() {
-  if (!ctrlConstrainControlArray || !ctrlConstrainControlArray->hideTable.exists() || !ControlPtr) return 0;
-  if (!ctrlUIDataBlkPtr) return 1;
-  return internal::HideForChange(*this, ctrlUIDataBlkPtr.intValue(), ControlPtr->intValue());
 }
 
 int CheckBoxMN::DoControlConstrain() {

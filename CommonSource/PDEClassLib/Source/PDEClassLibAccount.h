@@ -16,10 +16,12 @@
 #include "CheckBoxMN.h"
 #include "ControlTables.h"
 #include "GroupBoxControlMN.h"
+#include "HostedPanelMN.h"
 #include "InstallableControlMN.h"
 #include "LocalizedText.h"
 #include "PDEChoiceMN.h"
 #include "PPDCtrlLayout.h"
+#include "PanelContext.h"
 #include "PopupControlMN.h"
 #include "PopupWinInPanelMN.h"
 #include "RadioButtonMN.h"
@@ -37,8 +39,11 @@ using BasePrintPanelMNAccount = pde::account::BasePrintPanelMN;
 using BaseButtonMNAccount = pde::account::BaseButtonMN;
 using CheckBoxMNAccount = pde::account::CheckBoxMN;
 using GroupBoxControlMNAccount = pde::account::GroupBoxControlMN;
+using HostedPanelMNAccount = pde::account::HostedPanelMN;
+using PanelOpenRulesAccount = pde::account::PanelOpenRules;
 using InstallableControlMNAccount = pde::account::InstallableControlMN;
 using PDEChoiceMNAccount = pde::account::PDEChoiceMN;
+using PanelContextAccount = pde::account::PanelContext;
 using PopupControlMNAccount = pde::account::PopupControlMN;
 using PopupWinInPanelMNAccount = pde::account::PopupWinInPanelMN;
 using RadioButtonMNAccount = pde::account::RadioButtonMN;
@@ -69,6 +74,7 @@ using pde::account::PPDChoiceEntry;
 using pde::account::PPDChoiceList;
 using pde::account::PreferenceBuffer;
 using pde::account::qwHash;
+using pde::account::RefreshMarks;
 using pde::account::RunLocalizedAlert;
 using pde::account::StoreRememberedPassword;
 using pde::account::TellPasswordNotRemembered;

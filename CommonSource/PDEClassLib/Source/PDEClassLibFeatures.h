@@ -16,6 +16,7 @@
 #include "CheckBoxMN.h"
 #include "ControlTables.h"
 #include "GroupBoxControlMN.h"
+#include "HostedPanelMN.h"
 #include "LittleArrayVarnelMN.h"
 #include "LocalizedText.h"
 #include "PDEChoiceMN.h"
@@ -25,6 +26,7 @@
 #include "PPDPopupControlExtMN.h"
 #include "PPDPopupControlMN.h"
 #include "PPDStaticTextCtrlExtMN.h"
+#include "PanelContext.h"
 #include "PopupControlMN.h"
 #include "PopupWinInPanelMN.h"
 #include "RadioButtonMN.h"
@@ -41,8 +43,11 @@ using BasePrintPanelMNFeatures = pde::features::BasePrintPanelMN;
 using BaseButtonMNFeatures = pde::features::BaseButtonMN;
 using CheckBoxMNFeatures = pde::features::CheckBoxMN;
 using GroupBoxControlMNFeatures = pde::features::GroupBoxControlMN;
+using HostedPanelMNFeatures = pde::features::HostedPanelMN;
+using PanelOpenRulesFeatures = pde::features::PanelOpenRules;
 using LittleArrayVarnelMNFeatures = pde::features::LittleArrayVarnelMN;
 using PDEChoiceMNFeatures = pde::features::PDEChoiceMN;
+using PanelContextFeatures = pde::features::PanelContext;
 using PPDCheckBoxExtMNFeatures = pde::features::PPDCheckBoxExtMN;
 using PPDCheckBoxMNFeatures = pde::features::PPDCheckBoxMN;
 using PPDPopupControlExtMNFeatures = pde::features::PPDPopupControlExtMN;
@@ -76,6 +81,7 @@ using pde::features::PPDChoiceEntry;
 using pde::features::PPDChoiceList;
 using pde::features::PreferenceBuffer;
 using pde::features::qwHash;
+using pde::features::RefreshMarks;
 using pde::features::RunLocalizedAlert;
 using pde::features::StoreRememberedPassword;
 using pde::features::TellPasswordNotRemembered;

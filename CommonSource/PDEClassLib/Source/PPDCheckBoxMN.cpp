@@ -28,10 +28,6 @@ void PPDCheckBoxMN::PPDCheckBox(platform::Control* view, const char* ppdKey, Che
   ctrlPPDInfoArrayRef.emplace();
 }
 
-ppd_file_t* PPDCheckBoxMN::PanelPPD() const {
-  return ctrlParentPanelPtr ? ctrlParentPanelPtr->GetCurrentPPD() : nullptr;
-}
-
 void PPDCheckBoxMN::ReadOptionFromPPD(ppd_file_t* ppd) {
   const XppdMultimap* xppd = ctrlParentPanelPtr ? ctrlParentPanelPtr->Getxppd() : nullptr;
   if (!ppd || !kPPDMainKey || !xppd) return;
@@ -102,32 +98,10 @@ bool PPDCheckBoxMN::RestorePPD(ppd_file_t* ppd) {
   return PPDMarkOptionByIndex(ppd, value);
 }
 
-bool PPDCheckBoxMN::SetControlValueToUI() {
-  const bool shown = CheckBoxMN::SetControlValueToUI();
-  if (shown) {
-    if (ppd_file_t* ppd = PanelPPD()) RestorePPD(ppd);
-  }
-  return shown;
-}
-
-bool PPDCheckBoxMN::SetDefaultValueToUI() {
-  const bool shown = CheckBoxMN::SetDefaultValueToUI();
-  if (shown) {
-    if (ppd_file_t* ppd = PanelPPD()) SetPPD(ppd);
-  }
-  return shown;
-}
-
 bool PPDCheckBoxMN::UIEventHandler() {
   CheckBoxMN::UIEventHandler();
-  if (ppd_file_t* ppd = PanelPPD(); ppd && SetPPD(ppd)) ctrlParentPanelPtr->UpdateConflictsPanelControlFromPPD(ppd);
+  MarkPPDAndShowConflicts();
   return true;
-}
-
-bool PPDCheckBoxMN::SetValueToTicket(platform::PrintSettings*, bool) { return true; }
-
-bool PPDCheckBoxMN::BaseSetValueToTicket(platform::PrintSettings* settings, bool withParam) {
-  return CheckBoxMN::SetValueToTicket(settings, withParam);
 }
 
 bool PPDCheckBoxMN::GetValueToPreset() {
@@ -139,16 +113,6 @@ bool PPDCheckBoxMN::GetValueToPreset() {
   if (!marked) return false;
   ctrlDataBlkPtr.setIntValue(std::strcmp(marked->choice, "True") == 0 ? 1 : 0);
   return true;
-}
-
-int PPDCheckBoxMN::Open() {
-  if (ppd_file_t* ppd = PanelPPD()) {
-    UpdateConflictsPanelControlFromPPD(ppd);
-    GetValueToPreset();
-    SetControlValueToUI();
-    SimulationUIEventHandler();
-  }
-  return 0;
 }
 
 int PPDCheckBoxMN::GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) {

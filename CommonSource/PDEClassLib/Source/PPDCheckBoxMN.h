@@ -6,11 +6,12 @@
 #include <string>
 
 #include "CheckBoxMN.h"
+#include "PPDBoundMN.h"
 #include "XPPD.h"
 
 namespace pde::QRK_PDE_NAMESPACE {
 
-class PPDCheckBoxMN : public CheckBoxMN {
+class PPDCheckBoxMN : public PPDBoundMN<CheckBoxMN> {
  public:
   // The check-box creation with the option keyword (borrowed). The IniData
   // record's default field takes the PPD's default at set-up, so the record
@@ -32,35 +33,20 @@ class PPDCheckBoxMN : public CheckBoxMN {
   bool PPDMarkOptionByIndex(ppd_file_t* ppd, std::int32_t withIndex);
   // Marks the view's value (SetPPD) or the data block's (RestorePPD); a
   // negative value marks nothing and answers true.
-  bool SetPPD(ppd_file_t* ppd);
-  bool RestorePPD(ppd_file_t* ppd);
+  bool SetPPD(ppd_file_t* ppd) override;
+  bool RestorePPD(ppd_file_t* ppd) override;
 
-  bool SetControlValueToUI() override;
-  bool SetDefaultValueToUI() override;
   // The check box's handling, then the panel's conflict marks when the mark
   // went in without conflicts.
   bool UIEventHandler() override;
-  // Writes nothing: the option reaches the job through the PPD marks.
-  bool SetValueToTicket(platform::PrintSettings* settings, bool withParam) override;
-  using CheckBoxMN::SetValueToTicket;
-  // The check-box write, for plug-ins that want the value as well.
-  bool BaseSetValueToTicket(platform::PrintSettings* settings, bool withParam);
   // The value from the PPD's marked choice; the print settings are not read.
   bool GetValueToPreset() override;
-  int Open() override;
   int GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) override;
 
-  const std::optional<PPDChoiceList>& GetChoiceList() const { return ctrlPPDInfoArrayRef; }
-  const std::optional<std::string>& GetTitleText() const { return titleTextRef; }
-
  protected:
-  ppd_file_t* PanelPPD() const;
   // Choice list, PPD default and CUPS option of the keyword.
   void ReadOptionFromPPD(ppd_file_t* ppd);
 
-  std::optional<std::string> titleTextRef;
-  const char* kPPDMainKey = nullptr;
-  std::optional<PPDChoiceList> ctrlPPDInfoArrayRef;
   CheckBoxIniData* ppdIniDataPtr = nullptr;
 };
 

@@ -30,10 +30,6 @@ void PPDPopupControlMN::CreateControl(platform::Control* view, const char* ppdKe
   titleTextRef.reset();
 }
 
-ppd_file_t* PPDPopupControlMN::PanelPPD() const {
-  return ctrlParentPanelPtr ? ctrlParentPanelPtr->GetCurrentPPD() : nullptr;
-}
-
 void PPDPopupControlMN::RebuildChoiceList(ppd_file_t* ppd) {
   const XppdMultimap* xppd = ctrlParentPanelPtr ? ctrlParentPanelPtr->Getxppd() : nullptr;
   ctrlPPDInfoArrayRef.emplace();
@@ -96,12 +92,6 @@ void PPDPopupControlMN::HideTitleCtrl() {
   if (titleControl && titleControl->GetControlPtr()) titleControl->GetControlPtr()->setHidden(true);
 }
 
-bool PPDPopupControlMN::SetValueToTicket(platform::PrintSettings*, bool) { return true; }
-
-bool PPDPopupControlMN::BaseSetValueToTicket(platform::PrintSettings* settings, bool withParam) {
-  return PopupControlMN::SetValueToTicket(settings, withParam);
-}
-
 bool PPDPopupControlMN::GetDefaultValueFromPPD(const char* keyword, std::int32_t* withValue) const {
   if (!withValue) return false;
   *withValue = 0;
@@ -134,24 +124,8 @@ bool PPDPopupControlMN::PPDMarkOptionByIndex(ppd_file_t* ppd, std::int32_t withI
   return ppdMarkOption(ppd, entry[0].c_str(), entry[1].c_str()) == 0;
 }
 
-bool PPDPopupControlMN::SetControlValueToUI() {
-  const bool shown = PopupControlMN::SetControlValueToUI();
-  if (shown) {
-    if (ppd_file_t* ppd = PanelPPD()) RestorePPD(ppd);
-  }
-  return shown;
-}
-
-bool PPDPopupControlMN::SetDefaultValueToUI() {
-  const bool shown = PopupControlMN::SetDefaultValueToUI();
-  if (shown) {
-    if (ppd_file_t* ppd = PanelPPD()) SetPPD(ppd);
-  }
-  return shown;
-}
-
 bool PPDPopupControlMN::UIEventHandler() {
-  if (ppd_file_t* ppd = PanelPPD(); ppd && SetPPD(ppd)) ctrlParentPanelPtr->UpdateConflictsPanelControlFromPPD(ppd);
+  MarkPPDAndShowConflicts();
   return PopupControlMN::UIEventHandler();
 }
 
@@ -181,16 +155,6 @@ bool PPDPopupControlMN::ConvertFromPresetIndex(std::int32_t index) {
   if (value >= 1 && static_cast<std::size_t>(value) <= count)
     ctrlDataBlkPtr.setIntValue(static_cast<std::int32_t>(value));
   return true;
-}
-
-int PPDPopupControlMN::Open() {
-  if (ppd_file_t* ppd = PanelPPD()) {
-    UpdateConflictsPanelControlFromPPD(ppd);
-    GetValueToPreset();
-    SetControlValueToUI();
-    SimulationUIEventHandler();
-  }
-  return 0;
 }
 
 bool PPDPopupControlMN::ToGetSummaryText() const { return ctrlConstrainCount <= 0 && ctrlHideCount < 1; }

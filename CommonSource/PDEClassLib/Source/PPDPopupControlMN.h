@@ -5,12 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "PPDBoundMN.h"
 #include "PopupControlMN.h"
 #include "XPPD.h"
 
 namespace pde::QRK_PDE_NAMESPACE {
 
-class PPDPopupControlMN : public PopupControlMN {
+class PPDPopupControlMN : public PPDBoundMN<PopupControlMN> {
  public:
   // The pop-up creation with the option keyword (borrowed) and the ID of a
   // separate title control (or null). The IniData record's default field
@@ -32,24 +33,17 @@ class PPDPopupControlMN : public PopupControlMN {
   bool SetTitleWithCFStringEx(const std::string& title);
   void HideTitleCtrl();
 
-  // Writes nothing: the option reaches the job through the PPD marks.
-  bool SetValueToTicket(platform::PrintSettings* settings, bool withParam) override;
-  using PopupControlMN::SetValueToTicket;
-  bool BaseSetValueToTicket(platform::PrintSettings* settings, bool withParam);
-
   // Position from 1 of the keyword's entry; false without list or keyword,
   // or when no entry has it.
   bool GetDefaultValueFromPPD(const char* keyword, std::int32_t* withValue) const;
   // Marks the selected entry (SetPPD) or the data block's (RestorePPD); a
   // negative position marks nothing and answers true.
-  bool SetPPD(ppd_file_t* ppd);
-  bool RestorePPD(ppd_file_t* ppd);
+  bool SetPPD(ppd_file_t* ppd) override;
+  bool RestorePPD(ppd_file_t* ppd) override;
   // Marks the entry at the position from 0; true when CUPS reports no
   // conflict.
   bool PPDMarkOptionByIndex(ppd_file_t* ppd, std::int32_t withIndex);
 
-  bool SetControlValueToUI() override;
-  bool SetDefaultValueToUI() override;
   // The mark and the panel's conflict marks first, then the table
   // constraints.
   bool UIEventHandler() override;
@@ -58,7 +52,6 @@ class PPDPopupControlMN : public PopupControlMN {
   int UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) override;
   bool GetValueToPreset() override;
   bool ConvertFromPresetIndex(std::int32_t index);
-  int Open() override;
   int GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) override;
   // Neither disabled nor hidden.
   virtual bool ToGetSummaryText() const;
@@ -68,18 +61,11 @@ class PPDPopupControlMN : public PopupControlMN {
   std::int32_t GetSFStringArrayIndex(const char* keyword) const;
   std::int32_t GetIndexByStr(const char* keyword) const { return GetSFStringArrayIndex(keyword); }
 
-  const std::optional<PPDChoiceList>& GetChoiceList() const { return ctrlPPDInfoArrayRef; }
-  const std::optional<std::string>& GetTitleText() const { return titleTextRef; }
-
  protected:
-  ppd_file_t* PanelPPD() const;
   // A new list filled from the PPD with the panel's multimap.
   void RebuildChoiceList(ppd_file_t* ppd);
 
-  const char* kPPDMainKey = nullptr;
-  std::optional<PPDChoiceList> ctrlPPDInfoArrayRef;
   const CtrlID* ctrlIDTitleExPtr = nullptr;
-  std::optional<std::string> titleTextRef;
   ListCtrlIniData* ppdIniDataPtr = nullptr;
 };
 

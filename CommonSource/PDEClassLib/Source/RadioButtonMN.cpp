@@ -3,10 +3,8 @@
 
 #include <cstring>
 
-#include "LocalizedText.h"
 #include "NumericValue.h"
 #include "RadioGroupMN.h"
-#include "Toolkit/Button.h"
 
 namespace pde::QRK_PDE_NAMESPACE {
 
@@ -19,26 +17,6 @@ void RadioButtonMN::RadioButton(platform::Control* view, const RadioButtonIniDat
   radiobuttonIniDataPtr = IniData;
   SetTables(Constrain, AccessInfo, usernamein);
   ctrlDataSize = kIntBlockSize;
-}
-
-bool RadioButtonMN::InitializeCtrl(const platform::Bundle* bundle, ppd_file_t* ppd) {
-  BaseControlMN::InitializeCtrl(bundle, ppd);
-  const bool titled = InitializeTitle(bundle);
-  if (titled) {
-    ctrlDataBlkPtr.allocate(kIntBlockSize);
-    ctrlUIDataBlkPtr.allocate(kIntBlockSize);
-  }
-  return titled;
-}
-
-bool RadioButtonMN::ReInitializeCtrl(const platform::Bundle* bundle, ppd_file_t*) { return InitializeTitle(bundle); }
-
-bool RadioButtonMN::InitializeTitle(const platform::Bundle* bundle) {
-  if (!radiobuttonIniDataPtr) return true;
-  const auto title = LocalizedText(bundle, radiobuttonIniDataPtr->title, std::nullopt);
-  if (!title) return false;
-  if (auto* button = dynamic_cast<platform::Button*>(ControlPtr)) button->setTitle(*title);
-  return true;
 }
 
 bool RadioButtonMN::SetControlValueToUI() {
@@ -75,32 +53,11 @@ bool RadioButtonMN::GetValueToPreset() {
   return true;
 }
 
-const void* RadioButtonMN::GetDefaultDataBlk() const {
-  return radiobuttonIniDataPtr ? &radiobuttonIniDataPtr->defaultData : nullptr;
-}
-std::uint32_t RadioButtonMN::GetDefaultDataSize() const { return radiobuttonIniDataPtr ? kIntBlockSize : 0; }
-const void* RadioButtonMN::GetIniDataBlk() const {
-  return radiobuttonIniDataPtr ? &radiobuttonIniDataPtr->iniData : nullptr;
-}
-std::uint32_t RadioButtonMN::GetIniDataSize() const { return radiobuttonIniDataPtr ? kIntBlockSize : 0; }
-
 void RadioButtonMN::SetGrpcurRadio() {
   if (RadioGrpPtr) RadioGrpPtr->SetcurRadio(GetRadioIndex());
 }
 
 int RadioButtonMN::GetRadioIndex() const { return RadioGrpPtr ? RadioGrpPtr->IndexOfButtonView(ControlPtr) : -1; }
-
-int RadioButtonMN::DoControlUpdateConstrain() {
-  if (!ctrlConstrainControlArray || !ctrlConstrainControlArray->updateTable.exists() || !ctrlUIDataBlkPtr) return 0;
-  if (ControlPtr && ControlPtr->intValue() != ctrlUIDataBlkPtr.intValue()) BaseControlMN::DoControlUpdateConstrain();
-  return 1;
-}
-
-int RadioButtonMN::DoControlHideConstrain() {
-  if (!ctrlConstrainControlArray || !ctrlConstrainControlArray->hideTable.exists() || !ControlPtr) return 0;
-  if (!ctrlUIDataBlkPtr) return 1;
-  return internal::HideForChange(*this, ctrlUIDataBlkPtr.intValue(), ControlPtr->intValue());
-}
 
 int RadioButtonMN::DoControlConstrain() {
   if (!ctrlConstrainControlArray || !ctrlConstrainControlArray->disableTable.exists() || !ControlPtr) return 0;

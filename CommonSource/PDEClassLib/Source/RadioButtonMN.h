@@ -4,34 +4,23 @@
 // are on but no longer current.
 #pragma once
 
-#include "IntegerControlMN.h"
+#include "SwitchButtonMN.h"
 
 namespace pde::QRK_PDE_NAMESPACE {
 
 class RadioGroupMN;
 
-class RadioButtonMN : public IntegerControlMN {
+class RadioButtonMN : public SwitchButtonMN<RadioButtonIniData> {
  public:
   // Creates the control on the view with its tables; data size 4.
   void RadioButton(platform::Control* view, const RadioButtonIniData* IniData, const CtrlConstrainInfo* Constrain,
                    const CtrlAccessInfo* AccessInfo, std::string_view usernamein);
 
-  bool InitializeCtrl(const platform::Bundle* bundle, ppd_file_t* ppd) override;
-  bool ReInitializeCtrl(const platform::Bundle* bundle, ppd_file_t* ppd) override;
-  // The title key's text from the bundle's default table.
-  virtual bool InitializeTitle(const platform::Bundle* bundle);
-
   bool SetControlValueToUI() override;
   bool SetExternalValueToUI(const void* value, std::uint32_t size) override;
   bool setExternalValueToData(const void* value, std::uint32_t size, int valueType) override;
-  void* GetValueFromControl() override { return ctrlDataBlkPtr.get(); }
 
   bool GetValueToPreset() override;
-
-  const void* GetDefaultDataBlk() const override;
-  std::uint32_t GetDefaultDataSize() const override;
-  const void* GetIniDataBlk() const override;
-  std::uint32_t GetIniDataSize() const override;
 
   // Group membership.
   void SetCtrlGrp(RadioGroupMN* group) { RadioGrpPtr = group; }
@@ -41,8 +30,6 @@ class RadioButtonMN : public IntegerControlMN {
   // This button's position in its group, or -1.
   int GetRadioIndex() const;
 
-  int DoControlUpdateConstrain() override;
-  int DoControlHideConstrain() override;
   int DoControlConstrain() override;
   bool UIEventHandler() override;
   bool SimulationUIEventHandler() override;
@@ -50,6 +37,10 @@ class RadioButtonMN : public IntegerControlMN {
   int Update() override;
 
  protected:
+  const RadioButtonIniData* SwitchIniData() const override { return radiobuttonIniDataPtr; }
+  // The label's text comes from the bundle's default table.
+  std::optional<std::string> TitleTable() const override { return std::nullopt; }
+
   RadioGroupMN* RadioGrpPtr = nullptr;
   const RadioButtonIniData* radiobuttonIniDataPtr = nullptr;
 };

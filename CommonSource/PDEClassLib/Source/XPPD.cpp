@@ -147,6 +147,17 @@ bool InitializeValueFromPPD(ppd_file_t* ppd, const XppdMultimap* xppd, PPDChoice
   return true;
 }
 
+std::vector<bool> RefreshMarks(PPDChoiceList& list, ppd_file_t* ppd, const XppdMultimap* xppd) {
+  std::vector<bool> conflicted;
+  conflicted.reserve(list.size());
+  for (PPDChoiceEntry& entry : list) {
+    const bool forbidden = ppd && xppd && IsPPDChoiceConflicted(ppd, xppd, entry[0].c_str(), entry[1].c_str());
+    entry[3] = forbidden ? kConflictTrue : kConflictFalse;
+    conflicted.push_back(forbidden);
+  }
+  return conflicted;
+}
+
 std::string XPPDSectionName(const char* baseName) {
   // The cache file has one section per system generation, told apart by the
   // system version. This system has no version of the older generation, so

@@ -59,6 +59,11 @@ int GetUIListFromPPD(ppd_file_t* ppd, const XppdMultimap* xppd, const char* opti
 // GetUIListFromPPD when the option exists; always true.
 bool InitializeValueFromPPD(ppd_file_t* ppd, const XppdMultimap* xppd, PPDChoiceList* list, const char* option);
 
+// Renews the conflict mark of every entry of a list GetUIListFromPPD made,
+// after other choices were marked; answers, per entry, whether it is now
+// forbidden. Without PPD or multimap no entry is forbidden.
+std::vector<bool> RefreshMarks(PPDChoiceList& list, ppd_file_t* ppd, const XppdMultimap* xppd);
+
 // The attribute name the Features panel passes, and its base name.
 inline constexpr char kQWCDFFileKey[] = "QRQCDFSetting";
 inline constexpr char kPrintFeaturePDEBaseName[] = "PrintFeaturePDE";
