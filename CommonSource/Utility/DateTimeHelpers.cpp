@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "Printing/PrintStatus.h"
+
 namespace {
 
 long OffsetAt(std::time_t moment) {
@@ -46,8 +48,8 @@ std::string GetActualTimeZoneString() {
 }
 
 int ConvertLongDateToNSDate(const LongDateRec* date, platform::Date* out) {
-  if (date == nullptr || out == nullptr) return -50;
-  if (date->hour < 0 || date->hour > 23 || date->minute < 0 || date->minute > 59) return -50;
+  if (date == nullptr || out == nullptr) return platform::kPMInvalidParameter;
+  if (date->hour < 0 || date->hour > 23 || date->minute < 0 || date->minute > 59) return platform::kPMInvalidParameter;
   // Read as a local wall-clock time, so that the date's local text form
   // shows the same hour and minute in any zone, with or without daylight
   // saving on that day.
@@ -60,17 +62,17 @@ int ConvertLongDateToNSDate(const LongDateRec* date, platform::Date* out) {
   local.tm_min = date->minute;
   local.tm_isdst = -1;
   const std::time_t moment = std::mktime(&local);
-  if (moment == static_cast<std::time_t>(-1)) return -50;
+  if (moment == static_cast<std::time_t>(-1)) return platform::kPMInvalidParameter;
   *out = platform::Date(platform::Date::Clock::from_time_t(moment));
   return 0;
 }
 
 int ConvertNSDateToLongDate(const platform::Date* date, LongDateRec* record) {
-  if (date == nullptr || record == nullptr) return -50;
+  if (date == nullptr || record == nullptr) return platform::kPMInvalidParameter;
   // "YYYY-MM-DD HH:MM:SS +HHMM": the hour at 11 and 12, the minute at 14
   // and 15.
   const std::string text = date->description();
-  if (text.size() < 16) return -50;
+  if (text.size() < 16) return platform::kPMInvalidParameter;
   record->hour = static_cast<int16_t>((text[11] - '0') * 10 + (text[12] - '0'));
   record->minute = static_cast<int16_t>((text[14] - '0') * 10 + (text[15] - '0'));
   return 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "Printing/PrintStatus.h"
 #include "TextEncoding.h"
 #include "Utf.h"
 
@@ -40,7 +41,7 @@ int CDFKeyExist(ppd_file_t* ppd, const char* name) {
 }
 
 int GetUIDefaultFromPPD(ppd_file_t* ppd, const char* keyword, std::optional<std::string>* out) {
-  if (out == nullptr) return -50;
+  if (out == nullptr) return platform::kPMInvalidParameter;
   out->reset();
   const ppd_option_t* option = ppd != nullptr && keyword != nullptr ? ppdFindOption(ppd, keyword) : nullptr;
   if (option != nullptr) *out = std::string(option->defchoice);
@@ -48,7 +49,7 @@ int GetUIDefaultFromPPD(ppd_file_t* ppd, const char* keyword, std::optional<std:
 }
 
 int GetUITitleFromPPD(ppd_file_t* ppd, const char* keyword, std::optional<std::string>* out) {
-  if (out == nullptr) return -50;
+  if (out == nullptr) return platform::kPMInvalidParameter;
   out->reset();
   const ppd_option_t* option = ppd != nullptr && keyword != nullptr ? ppdFindOption(ppd, keyword) : nullptr;
   if (option == nullptr) return 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Bundle/Bundle.h"
+#include "Printing/PrintStatus.h"
 
 namespace {
 
@@ -25,17 +26,17 @@ bool ParseKey(std::string_view text, uint32_t* key) {
 }  // namespace
 
 int GetQSPKeyFromBundle(const platform::Bundle* bundle, uint32_t* key) {
-  if (key == nullptr) return -50;
+  if (key == nullptr) return platform::kPMInvalidParameter;
   const platform::PlistValue* entry = bundle != nullptr ? bundle->objectForInfoDictionaryKey(kQSPKeyInfoKey) : nullptr;
   if (entry == nullptr) {
     *key = kQSPDefaultKey;
     return 0;
   }
   if (const std::int64_t* number = entry->asInteger()) {
-    if (*number < 0 || *number > 0xFFFFFFFFLL) return -50;
+    if (*number < 0 || *number > 0xFFFFFFFFLL) return platform::kPMInvalidParameter;
     *key = static_cast<uint32_t>(*number);
     return 0;
   }
-  if (const std::string* text = entry->asString()) return ParseKey(*text, key) ? 0 : -50;
-  return -50;
+  if (const std::string* text = entry->asString()) return ParseKey(*text, key) ? 0 : platform::kPMInvalidParameter;
+  return platform::kPMInvalidParameter;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Printing/PrintStatus.h"
 #include "Utf.h"
 
 namespace {
@@ -30,7 +31,7 @@ const char* IconvName(CFStringEncoding encoding) {
 }  // namespace
 
 int GetCFStringEncodingFromPPD(const ppd_file_t* ppd, CFStringEncoding* out) {
-  if (out == nullptr) return -50;
+  if (out == nullptr) return platform::kPMInvalidParameter;
   struct Entry {
     const char* name;
     CFStringEncoding encoding;

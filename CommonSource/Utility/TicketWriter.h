@@ -5,9 +5,10 @@
 #include <cstdint>
 
 #include "Printing/PrintSettings.h"
+#include "Printing/PrintStatus.h"
 
 // Status codes of the writers besides those of PMPrintSettingsSetValue.
-inline constexpr int kTicketParamErr = -50;     // text, settings or key missing
+inline constexpr int kTicketParamErr = platform::kPMInvalidParameter;  // text, settings or key missing
 inline constexpr int kTicketMemFullErr = -108;  // the value string cannot be made (text not UTF-8)
 
 // Stores the UTF-8 `text` under `key` (locked when asked) after replacing

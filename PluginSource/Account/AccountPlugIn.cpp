@@ -6,6 +6,7 @@
 
 #include "Bundle/Bundle.h"
 #include "JBAPDEqrk.h"
+#include "JBATables.h"
 #include "PlugInBundle.h"
 #include "PrintSessionHelpers.h"
 #include "PrintTypePDEqrk.h"
@@ -18,7 +19,6 @@ namespace {
 // The plug-in's bundle, kept from the first initWithBundle on.
 platform::Bundle* pluginBundle = nullptr;
 
-constexpr char kAccountingAttribute[] = "QRQAccountingSettings";
 constexpr char kInterfacePrefix[] = "QRPrintJBA_";
 constexpr char kHelpPrefix[] = "JBA_";
 constexpr char kInterfaceType[] = "ui";

@@ -26,7 +26,6 @@ namespace {
 
 constexpr char kUnknownUser[] = "UnknownUser";
 constexpr char kHelpBookKey[] = "Help Viewer Title for Job Accounting";
-constexpr char kAccountingAttribute[] = "QRQAccountingSettings";
 constexpr int kStoragePasswordMaximum = 12;
 // One half-width middle dot per width unit of a password in the summary.
 constexpr char kSummaryMask[] = "\xEF\xBD\xA5";

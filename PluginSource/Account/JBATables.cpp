@@ -1,7 +1,7 @@
 // The accounting panel's and windows' description tables.
 #include "JBATables.h"
 
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace jba {
 namespace {

@@ -11,6 +11,10 @@
 
 namespace jba {
 
+// The PPD attribute whose value makes the accounting panel and chooses its
+// variant ("<variant>-<help>").
+inline constexpr char kAccountingAttribute[] = "QRQAccountingSettings";
+
 using pde::CtrlAccessInfo;
 using pde::CtrlConstrainInfo;
 using pde::CtrlID;

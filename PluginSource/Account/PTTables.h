@@ -7,7 +7,8 @@
 #include "DateTimeHelpers.h"
 #include "JBATables.h"
 #include "PDEClassLibAccount.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
+#include "Tickets/TicketValues.h"
 
 namespace jba {
 
@@ -26,12 +27,13 @@ inline constexpr CtrlID PrintTypeAboutWndMessageTag = 203;
 inline constexpr CtrlID PrintTypeErrWndOKBtnTag = 211;
 inline constexpr CtrlID PrintTypeErrWndMessageTag = 212;
 
-// Print types: the print type list's value (its item counted from 1).
-inline constexpr int kPrintTypeNone = 1;
-inline constexpr int kPrintTypeSecure = 2;
-inline constexpr int kPrintTypeSample = 3;
-inline constexpr int kPrintTypeDelayed = 4;
-inline constexpr int kPrintTypeMailBox = 5;
+// Print types: the print type list's value (its item counted from 1), the
+// values the job's print-type key carries.
+inline constexpr int kPrintTypeNone = OptionSecurePrintNone;
+inline constexpr int kPrintTypeSecure = OptionSecurePrint;
+inline constexpr int kPrintTypeSample = OptionSamplePrint;
+inline constexpr int kPrintTypeDelayed = OptionDelayPrint;
+inline constexpr int kPrintTypeMailBox = OptionMBN;
 
 // Document-name sources.
 inline constexpr int kDocumentNameAuto = 1;
@@ -101,7 +103,6 @@ extern const CtrlAccessInfo documentNameAccessInfo;
 inline constexpr char kDocumentNameTypeReference[] = QRN_TICKET_PREFIX "DocumentNameTypeReference";
 inline constexpr char kDocumentNameReference[] = QRN_TICKET_PREFIX "DocumentNameReference";
 inline constexpr char kPrintTypeUserNameReference[] = QRN_TICKET_PREFIX "PrintTypeUserNameReference";
-inline constexpr char kPrintTypeReference[] = QRN_TICKET_PREFIX "PrintTypeReference";
 
 // The secure passcode and the mailbox fields.
 extern const TextEditIniData printTypePasswordIniData;

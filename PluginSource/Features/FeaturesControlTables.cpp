@@ -1,7 +1,7 @@
 // The Features panel's description tables.
 #include "FeaturesControlTables.h"
 
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace features {
 

@@ -10,7 +10,6 @@ namespace {
 
 // The unit factors are single precision, as the stored values always were.
 constexpr float kCentimetresPerInch = 2.54f;
-constexpr float kMillimetresPerInch = 25.4f;
 
 const InchMMMemberData kMembers[] = {
     {0, 10, 3, ".0123456789", "Message22e2"},

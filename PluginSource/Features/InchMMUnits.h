@@ -9,6 +9,10 @@
 
 namespace features {
 
+// Millimetres per inch, single precision: the windows' conversions round
+// as the printer's own tables were made.
+inline constexpr float kMillimetresPerInch = 25.4f;
+
 enum class InchMMMember { kBookletInch, kBookletMM, kTabInch, kTabMM };
 
 struct InchMMMemberData {

@@ -1,7 +1,7 @@
 // The number windows' description tables.
 #include "NumberWindowTables.h"
 
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace features {
 

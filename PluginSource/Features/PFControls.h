@@ -12,6 +12,7 @@
 #include "FeaturesKeywords.h"
 #include "PDEClassLibFeatures.h"
 #include "PrintTypeRules.h"
+#include "Tickets/TicketValues.h"
 
 // A PPD list laid out in a row of the group box. Its value reaches the job
 // as the PPD choice the host is asked to mark. It works on its own copy of
@@ -101,8 +102,8 @@ class PFCoverTypeListMN : public PFListMN {
 };
 
 // The choices of offset stacking (from 1) that have a window of their own.
-inline constexpr int kOffsetByPagesChoice = 4;
-inline constexpr int kOffsetByCopiesChoice = 5;
+inline constexpr int kOffsetByPagesChoice = OptionOffsetStackingEndOfSetPage;
+inline constexpr int kOffsetByCopiesChoice = OptionOffsetStackingEndOfSetCopy;
 
 // The offset stacking list ("QRJog"): the PPD choice first, and its own
 // key only once the host accepted the choice, so that the job's key and

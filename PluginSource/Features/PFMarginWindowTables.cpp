@@ -1,7 +1,7 @@
 // The margin shift windows' description tables.
 #include "PFMarginWindowTables.h"
 
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace features {
 namespace {

@@ -9,13 +9,14 @@
 #include "Bundle/TextArguments.h"
 #include "FeaturesKeywords.h"
 #include "Host/PDEInterface.h"
+#include "InchMMUnits.h"
 #include "Interface/InterfaceDocument.h"
 #include "NumericValue.h"
 #include "PFTrimmerWindowTables.h"
 #include "PPDHelpers.h"
 #include "Printing/PageFormat.h"
-#include "TicketKeys.h"
 #include "TicketWriter.h"
+#include "Tickets/TicketKeys.h"
 #include "Toolkit/Alert.h"
 #include "Toolkit/Control.h"
 #include "Toolkit/Image.h"
@@ -24,7 +25,6 @@ using namespace features;
 
 namespace {
 
-constexpr float kMillimetresPerInch = 25.4f;
 constexpr float kCentimetresPerInch = 2.54f;
 constexpr char kRegionalPaperKey[] = "QRRegionalPaperSetting";
 constexpr char kPageSizeKey[] = "PageSize";

@@ -1,7 +1,7 @@
 // The trimmer window's description tables.
 #include "PFTrimmerWindowTables.h"
 
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace features {
 namespace {

@@ -27,7 +27,8 @@
 #include "PrintSessionHelpers.h"
 #include "Printing/PrintSettings.h"
 #include "TextEncoding.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
+#include "Tickets/TicketValues.h"
 #include "Toolkit/Alert.h"
 #include "Toolkit/Box.h"
 #include "Toolkit/Button.h"
@@ -41,8 +42,7 @@ using namespace features;
 namespace {
 
 // The print type "Save to Mailbox" as the print-type panel numbers it.
-constexpr int kPrintTypeSaveToMailbox = 5;
-constexpr char kPrintTypeReference[] = QRN_TICKET_PREFIX "PrintTypeReference";
+constexpr int kPrintTypeSaveToMailbox = OptionMBN;
 // Texts read from the preferences are at most this long.
 constexpr std::size_t kPreferenceTextLimit = 255;
 

@@ -1,7 +1,7 @@
 // The separator window's description tables.
 #include "SeparatorWindowTables.h"
 
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace features {
 

@@ -6,12 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "InchMMUnits.h"
+
 namespace features {
 namespace {
 
-// The millimetre factor is single precision, as the stored values always
-// were.
-constexpr float kMillimetresPerInch = 25.4f;
 constexpr double kPointsPerInch = 72;
 // The largest page format paper the trimmer knows.
 constexpr double kMaxPaperHeight = 1383.3;

@@ -13,7 +13,7 @@
 #include "JobOutput.h"
 #include "Summary.h"
 #include "System/SystemInfo.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace qrkprint {
 namespace {

@@ -6,7 +6,7 @@
 #include "AccountTestSupport.h"
 #include "JBAControls.h"
 #include "JBAWindows.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/TextField.h"
 #include "Toolkit/Window.h"

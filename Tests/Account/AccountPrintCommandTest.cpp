@@ -13,7 +13,7 @@
 #include "PasswordProtection.h"
 #include "Preferences/Preferences.h"
 #include "QSPKeySetting.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace jba::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "JBAControls.h"
 #include "JBAWindows.h"
 #include "Preferences/Preferences.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/TextField.h"

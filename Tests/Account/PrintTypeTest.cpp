@@ -17,7 +17,7 @@
 #include "Preferences/Preferences.h"
 #include "PrintTypePDEqrk.h"
 #include "QSPKeySetting.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/PopUpButton.h"
 #include "Toolkit/TextField.h"

@@ -14,7 +14,7 @@
 #include "Preferences/Preferences.h"
 #include "PrintFeaturesPDEqrk.h"
 #include "TestSupport.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/Box.h"
 #include "Toolkit/Button.h"

@@ -8,7 +8,7 @@
 #include "FeaturesTestSupport.h"
 #include "Preferences/Preferences.h"
 #include "TestSupport.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace {
 

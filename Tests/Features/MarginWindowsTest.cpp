@@ -12,7 +12,7 @@
 #include "PFMarginWindows.h"
 #include "PrintFeaturesPDEqrk.h"
 #include "TestSupport.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/Stepper.h"

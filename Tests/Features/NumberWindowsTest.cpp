@@ -16,7 +16,7 @@
 #include "PFNumberWindows.h"
 #include "PrintFeaturesPDEqrk.h"
 #include "TestSupport.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 #include "Toolkit/Alert.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/Box.h"

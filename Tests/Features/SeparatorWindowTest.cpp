@@ -15,7 +15,7 @@
 #include "PrintFeaturesPDEqrk.h"
 #include "SeparatorWindowTables.h"
 #include "TestSupport.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 #include "Toolkit/Alert.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/Box.h"

@@ -15,7 +15,7 @@
 #include "PlatformMatchers.h"
 #include "PrintFeaturesPDEqrk.h"
 #include "TestSupport.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/TextField.h"

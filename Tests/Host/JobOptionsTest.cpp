@@ -9,7 +9,7 @@
 #include "Host/JobOptions.h"
 #include "Host/PPDDocument.h"
 #include "PlatformMatchers.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace platform {
 namespace {

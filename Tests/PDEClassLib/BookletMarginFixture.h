@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ControlTables.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace pde::test::booklet {
 

@@ -12,7 +12,7 @@
 #include "PlatformMatchers.h"
 #include "ResolverAnswer.h"
 #include "System/SystemInfo.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "PlatformMatchers.h"
 #include "Printing/CupsOptions.h"
 #include "QSPEncrypt.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 #include "TicketReader.h"
 #include "TicketValueEncoding.h"
 #include "TicketWriter.h"

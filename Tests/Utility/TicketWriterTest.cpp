@@ -9,7 +9,7 @@
 #include "QSPEncrypt.h"
 #include "QSPKeySetting.h"
 #include "TestSupport.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 #include "TicketValueEncoding.h"
 #include "TicketWriter.h"
 

@@ -8,8 +8,8 @@
 #include "JobContext.h"
 #include "JobStream.h"
 #include "OutputSink.h"
-#include "TicketKeys.h"
-#include "TicketValues.h"
+#include "Tickets/TicketKeys.h"
+#include "Tickets/TicketValues.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "JobContext.h"
-#include "TicketKeys.h"
-#include "TicketValues.h"
+#include "Tickets/TicketKeys.h"
+#include "Tickets/TicketValues.h"
 
 namespace {
 

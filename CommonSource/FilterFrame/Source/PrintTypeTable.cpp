@@ -5,8 +5,8 @@
 
 #include "JobContext.h"
 #include "TextConversion.h"
-#include "TicketKeys.h"
-#include "TicketValues.h"
+#include "Tickets/TicketKeys.h"
+#include "Tickets/TicketValues.h"
 
 namespace {
 

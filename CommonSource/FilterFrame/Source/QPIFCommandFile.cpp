@@ -12,7 +12,7 @@
 
 #include "JobContext.h"
 #include "OutputSink.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace {
 

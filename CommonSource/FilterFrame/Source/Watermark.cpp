@@ -11,7 +11,7 @@
 #include "JobContext.h"
 #include "JobStream.h"
 #include "OutputSink.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 #include "WatermarkGeometry.h"
 #include "WatermarkImage.h"
 

@@ -10,7 +10,7 @@
 
 #include "CGetHostAddress.h"
 #include "System/SystemInfo.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 #include "TicketWriter.h"
 
 namespace {

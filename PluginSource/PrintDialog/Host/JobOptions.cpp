@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "Printing/CupsOptions.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace platform {
 namespace {

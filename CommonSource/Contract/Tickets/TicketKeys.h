@@ -103,6 +103,11 @@ inline constexpr const char* kProtectedPasswordTicketKeys[] = {
     JBAAdminUserPasswordTextEditTicket, JBAAdminStoragePasswordTextEditTicket,
 };
 
+// The preference the two plug-ins share: the print-type panel keeps the
+// chosen print type (a value of TicketValues.h's print types) under it, and
+// the Features panel reads it to know whether the job goes to a mailbox.
+inline constexpr char kPrintTypeReference[] = QRN_TICKET_PREFIX "PrintTypeReference";
+
 // Options of the print system itself
 inline constexpr char NumberUpOptionKey[] = "number-up";
 inline constexpr char LayoutDirectionOptionKey[] = "com.apple.print.PrintSettings.PMLayoutDirection..n.";
