@@ -1,0 +1,429 @@
+// Filling the job's settings from PPD options and IPP attributes.
+#include "StandardOptions.h"
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "CustomOptionValue.h"
+#include "JobContext.h"
+#include "JobOptions.h"
+#include "PrintTypeTable.h"
+#include "StandardOptionNames.h"
+#include "StandardOptionRules.h"
+#include "TicketKeys.h"
+#include "TicketValues.h"
+
+namespace {
+
+constexpr PrintTypeOption& PT = jobContext.qpjlOptionPrintType;
+constexpr JBAOption& J = jobContext.qpjlOptionJBA;
+constexpr FeaturesOption& F = jobContext.qpjlOptionFeatures;
+
+// Field limits of the plug-ins' windows.
+constexpr int kUserNameLength = 24;
+constexpr int kPasscodeLength = 12;
+constexpr int kMailboxNumberDigits = 3;
+constexpr int kMailboxPasscodeLength = 20;
+constexpr int kDocumentNameLength = 24;
+constexpr int kDocumentNameLength02 = 12;
+constexpr int kDocumentNameLength03 = 64;
+constexpr int kAccountUserIDLength = 32;
+constexpr int kAccountPasswordMinLength = 4;
+constexpr int kAccountPasswordLength = 12;
+constexpr int kAccountIDLength = 32;
+constexpr int32_t kMostTabShiftTenths = 150;
+constexpr int32_t kMostTrimWidthTenths = 9999;
+constexpr int32_t kMostBookletShift = 25;
+constexpr int32_t kMostNumberingStart = 254;
+constexpr int32_t kMostOffsetPages = 65000;
+constexpr int32_t kMostOffsetCopies = 9999;
+constexpr int32_t kLeastOffsetCount = 2;
+// What the feature windows show before the user changes anything.
+constexpr char kDefaultTabShift[] = "127";
+constexpr char kDefaultNumberingStart[] = "3";
+constexpr char kDefaultOffsetCount[] = "2";
+// The print-type panel of this driver always writes product type 0.
+constexpr int32_t kProductType = 0;
+constexpr int32_t kSeparatorFromOption = 2;
+constexpr int32_t kSwitchOn = 1;
+
+class Reader {
+ public:
+  Reader(const JobOptions& options, const QueueSettings& queue, std::time_t now)
+      : options_(options), queue_(queue), now_(now) {}
+
+  bool Has(const char* key) const { return options_.Get(key) != nullptr; }
+
+  // Whether Text would give a value, without copying it (it may be a
+  // password).
+  bool Present(const char* name) const {
+    const char* value = options_.Get(name);
+    return value != nullptr && value[0] != '\0' && std::strcmp(value, "None") != 0 &&
+           std::strcmp(value, "Custom.") != 0;
+  }
+
+  // The value of a PPD option or IPP attribute; nothing when it is absent
+  // or emptied.
+  std::optional<std::string> Text(const char* name) const { return CustomOptionText(options_.Get(name)); }
+
+  // A choice of a PPD option, by its position (from 1) in `choices`; 0
+  // when absent, -1 (with a warning) when it is no such choice.
+  int Choice(const char* name, std::initializer_list<std::string_view> choices) const {
+    const std::optional<std::string> text = Text(name);
+    if (!text) return 0;
+    int position = 1;
+    for (std::string_view choice : choices) {
+      if (*text == choice) return position;
+      ++position;
+    }
+    Warn(name, "is no choice of the printer");
+    return -1;
+  }
+
+  // True/False options: 1 on, 0 off, -1 absent or no such choice.
+  int Switch(const char* name) const {
+    const int choice = Choice(name, {"False", "True"});
+    return choice > 0 ? choice - 1 : -1;
+  }
+
+  static void Warn(const char* name, const char* why) {
+    std::fprintf(stderr, "WARNING: The option %s %s; the setting is left out.\n", name, why);
+  }
+
+  const QueueSettings& Queue() const { return queue_; }
+  std::time_t Now() const { return now_; }
+
+ private:
+  const JobOptions& options_;
+  const QueueSettings& queue_;
+  std::time_t now_;
+};
+
+// Copies `text` into a record field, whole or not at all.
+template <size_t N>
+bool Store(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  if (text.size() >= N) return false;
+  std::memcpy(field, text.data(), text.size());
+  return true;
+}
+
+// A password from `name`: checked by `check`, then protected into `field`.
+// Answers whether the field was filled; the clear copies are wiped.
+template <size_t N, typename Check>
+bool StorePassword(const Reader& reader, const char* name, std::optional<std::string>& clear, Check check,
+                   char (&field)[N]) {
+  bool stored = false;
+  std::string protectedText;
+  if (!check(*clear)) {
+    Reader::Warn(name, "does not fit the field's rules");
+  } else if (!ProtectedPassword(*clear, reader.Queue().qspKey, &protectedText) || !Store(field, protectedText)) {
+    Reader::Warn(name, "is too long to be protected");
+  } else {
+    stored = true;
+  }
+  WipeString(*clear);
+  WipeString(protectedText);
+  WipeParsedJobOptionValue(name);
+  return stored;
+}
+
+// The print type and stored-job fields. Answers 0 with `error` set when a
+// stored job chosen here cannot be kept.
+int ReadPrintType(const Reader& r, std::string* error) {
+  bool fromOptions = false;
+  if (!r.Has(PrintTypeTicketKey)) {
+    const int type = r.Choice(kPrintTypeOption, {"Normal", "Secure", "Sample", "Delayed", "Mailbox"});
+    if (type > 0) {
+      PT.PrintType = type;  // the positions are the plug-in's values
+      fromOptions = true;
+    } else if (r.Text(kJobPasswordAttribute)) {
+      // IPP's job password asks for a job held until it is typed at the
+      // printer: secure print.
+      PT.PrintType = OptionSecurePrint;
+      fromOptions = true;
+    }
+  }
+
+  // User name: a stored job chosen here without a valid one takes the job's
+  // owner, as the plug-in's field asks for a name.
+  if (!r.Has(PrintTypeUserNameTicketKey)) {
+    std::string name;
+    if (auto text = r.Text(kJobUserNameOption)) {
+      if (CheckLatin1Field(*text, 1, kUserNameLength, true, &name)) {
+        Store(PT.UserName, name);
+      } else {
+        Reader::Warn(kJobUserNameOption, "is not 1 to 24 characters of ISO Latin 1");
+      }
+    }
+    if (fromOptions && PT.UserName[0] == '\0' &&
+        (PT.PrintType == OptionSecurePrint || PT.PrintType == OptionSamplePrint)) {
+      std::string owner(jobContext.StdUserName);
+      if (owner.size() > static_cast<size_t>(kUserNameLength)) owner.resize(kUserNameLength);
+      Store(PT.UserName, owner);
+    }
+  }
+
+  // Secure print passcode: the driver's option, else IPP's job password.
+  if (!r.Has(PrintTypePasswordTicketKey)) {
+    const char* source = r.Present(kJobPasscodeOption) ? kJobPasscodeOption : kJobPasswordAttribute;
+    std::optional<std::string> passcode = r.Text(source);
+    const bool given = passcode.has_value();
+    bool stored = false;
+    if (given) {
+      // A job password sent as a hash cannot be given to the printer.
+      const std::optional<std::string> encryption = r.Text(kJobPasswordEncryptionAttribute);
+      const bool clear = source == kJobPasscodeOption || !encryption || *encryption == "none";
+      const int32_t minimum = r.Queue().minPasscodeDigits;
+      stored = StorePassword(
+          r, source, passcode,
+          [&](const std::string& p) { return clear && CheckDigitsField(p, minimum, kPasscodeLength); }, PT.Password);
+    }
+    if (!stored && PT.PrintType == OptionSecurePrint && (fromOptions || given) &&
+        (given || r.Queue().minPasscodeDigits > 0)) {
+      *error = "Secure print needs a passcode of " + std::to_string(r.Queue().minPasscodeDigits) +
+               " to 12 digits (option " + kJobPasscodeOption + " or " + kJobPasswordAttribute +
+               "); the job is stopped rather than printed openly.";
+      return 0;
+    }
+  }
+
+  // Document name: an entered name, else the job's title.
+  if (!r.Has(DocumentNameTicketKey)) {
+    if (auto text = r.Text(kJobDocumentNameOption)) {
+      const int32_t product = r.Has(PrintTypeProductTypeTicketKey) ? -1 : kProductType;
+      const int limit = product == 2   ? kDocumentNameLength02
+                        : product == 3 ? kDocumentNameLength03
+                                       : kDocumentNameLength;
+      std::string name;
+      if (CheckLatin1Field(*text, 1, limit, false, &name)) {
+        Store(PT.DocumentName, name);
+      } else {
+        Reader::Warn(kJobDocumentNameOption, "is too long for the printer or not ISO Latin 1 text");
+      }
+    }
+  }
+  if (!r.Has(DocumentNameTypeTicketKey)) {
+    PT.DocumentNameType = PT.DocumentName[0] != '\0' ? OptionDocumentNameEnterName : OptionDocumentNameAutoRetrieve;
+  }
+  // The stored job's name from the title, cut as the plug-in's product cuts it.
+  if (fromOptions && !r.Has(PrintTypeProductTypeTicketKey)) InvalidateStdDocumentNameForProduct(kProductType);
+
+  // Delayed print: the time of day.
+  if (!r.Has(DelayPrintTicketKey)) {
+    if (auto text = r.Text(kJobDelayTimeOption)) {
+      std::string when;
+      if (CheckDelayTime(*text, r.Now(), &when)) {
+        Store(PT.DelayPrintTime, when);
+      } else {
+        Reader::Warn(kJobDelayTimeOption, "is no time of day HH:MM");
+      }
+    }
+    if (fromOptions && PT.PrintType == OptionDelayPrint && PT.DelayPrintTime[0] == '\0') {
+      *error = std::string("Delayed print needs a time of day HH:MM (option ") + kJobDelayTimeOption +
+               "); the job is stopped rather than printed at once.";
+      return 0;
+    }
+  }
+
+  // Mailbox: the number up to the printer's highest, and its passcode.
+  if (!r.Has(PrintTypeMBNTicketKey)) {
+    if (auto text = r.Text(kMailboxNumberOption)) {
+      std::string number;
+      if (CheckWholeNumber(*text, kMailboxNumberDigits, 1, r.Queue().maxMailboxNumber, &number)) {
+        Store(PT.MailboxNumber, number);
+      } else {
+        Reader::Warn(kMailboxNumberOption, "is no mailbox of the printer");
+      }
+    }
+    if (fromOptions && PT.PrintType == OptionMBN && PT.MailboxNumber[0] == '\0') {
+      *error = "Mailbox print needs a mailbox from 1 to " + std::to_string(r.Queue().maxMailboxNumber) + " (option " +
+               kMailboxNumberOption + "); the job is stopped rather than printed openly.";
+      return 0;
+    }
+  }
+  if (!r.Has(PrintTypeMBNPasswordTicketKey)) {
+    if (std::optional<std::string> passcode = r.Text(kMailboxPasscodeOption)) {
+      const bool stored = StorePassword(
+          r, kMailboxPasscodeOption, passcode,
+          [](const std::string& p) { return CheckDigitsField(p, 1, kMailboxPasscodeLength); }, PT.MailboxPassword);
+      if (!stored && PT.PrintType == OptionMBN) {
+        *error = std::string("The mailbox passcode (option ") + kMailboxPasscodeOption +
+                 ") is not 1 to 20 digits; the job is stopped rather than printed openly.";
+        return 0;
+      }
+    }
+  }
+  return 1;
+}
+
+// Accounting: the user's own settings with a typed user ID (or the login
+// name), a password and an account ID.
+void ReadAccounting(const Reader& r) {
+  bool any = false;
+  if (!r.Has(JBAUserIDTextEditTicket)) {
+    const char* source = r.Present(kAccountUserIDOption) ? kAccountUserIDOption : kJobAccountingUserIDAttribute;
+    if (auto text = r.Text(source)) {
+      std::string id;
+      if (CheckLatin1Field(*text, 1, kAccountUserIDLength, true, &id)) {
+        Store(J.UserID, id);
+        J.UserIDNotExist = 0;  // the job owner is this user ID, not the login name
+        any = true;
+      } else {
+        Reader::Warn(source, "is not 1 to 32 characters of ISO Latin 1");
+      }
+    }
+  }
+  if (!r.Has(JBAUserPasswordTextEditTicket)) {
+    if (std::optional<std::string> password = r.Text(kAccountPasswordOption)) {
+      any |= StorePassword(
+          r, kAccountPasswordOption, password,
+          [](const std::string& p) {
+            return CheckLatin1Password(p, kAccountPasswordMinLength, kAccountPasswordLength);
+          },
+          J.UserPassword);
+    }
+  }
+  if (!r.Has(JBAAccountIDTextEditTicket)) {
+    const char* source = r.Present(kAccountIDOption) ? kAccountIDOption : kJobAccountIDAttribute;
+    if (auto text = r.Text(source)) {
+      std::string id;
+      if (CheckLatin1Field(*text, 1, kAccountIDLength, false, &id)) {
+        Store(J.AccountID, id);
+        any = true;
+      } else {
+        Reader::Warn(source, "is not 1 to 32 characters of ISO Latin 1");
+      }
+    }
+  }
+  if (!any) return;
+  // The settings the accounting window would have written with them.
+  if (!r.Has(JBAManageTypeListTicketKey)) J.ManageType = JBAModeListUser;
+  if (!r.Has(JBAUserSettingRadioBtnTicket)) J.UserSettingRadio = OptionRadioSelected;
+  if (!r.Has(JBAUserIDListCtrlTicket)) {
+    J.UserIDList = J.UserID[0] != '\0' ? OptionComInUserTypeEnterName : OptionComInUserTypeUseLogin;
+  }
+  if (!r.Has(JBAInfoListTicketKey)) J.InfoList = JBAInfoListNotExist;
+}
+
+// A feature switched by the printer's True/False option or, when that is
+// not in the options, by its value option alone.
+void ReadSwitch(const Reader& r, const char* switchKey, const char* switchOption, bool valueGiven, int32_t* field) {
+  if (r.Has(switchKey)) return;
+  const int chosen = r.Switch(switchOption);
+  if (chosen >= 0) {
+    *field = chosen;
+  } else if (valueGiven) {
+    *field = kSwitchOn;
+  }
+}
+
+// A value option in tenths of a millimetre, or whole numbers, into `field`;
+// answers whether a valid value was given.
+template <size_t N, typename Check>
+bool ReadValue(const Reader& r, const char* key, const char* name, const char* rule, Check check, char (&field)[N]) {
+  if (r.Has(key)) return false;
+  const std::optional<std::string> text = r.Text(name);
+  if (!text) return false;
+  std::string value;
+  if (!check(*text, &value) || !Store(field, value)) {
+    Reader::Warn(name, rule);
+    return false;
+  }
+  return true;
+}
+
+void ReadFeatures(const Reader& r) {
+  // Tab margin shift: the amount in tenths of a millimetre.
+  const bool tabAmount = ReadValue(
+      r, TabMarginMMShiftTicket, kTabShiftAmountOption, "is not 0 to 15.0 millimetres",
+      [](const std::string& t, std::string* v) { return CheckTenthsOfMillimetre(t, 0, kMostTabShiftTenths, v); },
+      F.TabMarginShift);
+  ReadSwitch(r, TabMarginSwitchTicket, kTabShiftOption, tabAmount, &F.TabMarginSwitch);
+  if (F.TabMarginSwitch == OptionTabMargin && !r.Has(TabMarginMMShiftTicket) && F.TabMarginShift[0] == '\0') {
+    Store(F.TabMarginShift, kDefaultTabShift);
+  }
+
+  // Trimming: the finished width in tenths of a millimetre.
+  const bool trimWidth = ReadValue(
+      r, TrimmerMMCuttingSizeTicket, kTrimWidthOption, "is not 0.1 to 999.9 millimetres",
+      [](const std::string& t, std::string* v) { return CheckTenthsOfMillimetre(t, 1, kMostTrimWidthTenths, v); },
+      F.TrimmerCuttingSize);
+  ReadSwitch(r, TrimmerSwitchTicket, kTrimmingOption, trimWidth, &F.TrimmerSwitch);
+
+  // Separator pages: the page list, with the separator tray's choice.
+  const bool pages = ReadValue(r, SeparatorPageTicket, kSeparatorPagesOption,
+                               "is not 1 to 20 page numbers from 2 to 9999", CheckSeparatorPageList, F.SeparatorPages);
+  if (!r.Has(SeparatorPageListTicket)) {
+    const int tray = r.Choice(kSeparatorOption, {"None", "Tray1", "Tray2", "MSI"});
+    if (tray > 0) {
+      F.SeparatorList = tray;
+    } else if (pages) {
+      F.SeparatorList = kSeparatorFromOption;
+    }
+  }
+
+  // Numbering in sequence: the first number.
+  const bool start = ReadValue(
+      r, NumInSequenceLArrowTicket, kNumberingStartOption, "is not 1 to 254",
+      [](const std::string& t, std::string* v) { return CheckWholeNumber(t, 3, 1, kMostNumberingStart, v); },
+      F.NumInSequenceValue);
+  ReadSwitch(r, NumInSequenceSwitchTicket, kNumberingOption, start, &F.NumInSequenceSwitch);
+  if (F.NumInSequenceSwitch == OptionNumInSequence && !r.Has(NumInSequenceLArrowTicket) &&
+      F.NumInSequenceValue[0] == '\0') {
+    Store(F.NumInSequenceValue, kDefaultNumberingStart);
+  }
+
+  // Offset stacking: by pages or by copies, with the count.
+  if (!r.Has(OffsetStackingListTicket)) {
+    const int kind = r.Choice(kOffsetOption, {"None", "Job", "Set", "Pages", "Copies"});
+    if (kind > 0) {
+      F.OffsetStackingList = kind;  // the positions are the plug-in's values
+    } else if (r.Present(kOffsetCountOption)) {
+      F.OffsetStackingList = OptionOffsetStackingEndOfSetPage;
+    }
+  }
+  const bool byCopies = F.OffsetStackingList == OptionOffsetStackingEndOfSetCopy;
+  const bool byPages = F.OffsetStackingList == OptionOffsetStackingEndOfSetPage;
+  if (byPages || byCopies) {
+    const char* key = byCopies ? OffsetStackingUnitsLArrowTicket : OffsetStackingPagesLArrowTicket;
+    char(&field)[6] = byCopies ? F.OffsetStackingUnits : F.OffsetStackingPages;
+    const int32_t most = byCopies ? kMostOffsetCopies : kMostOffsetPages;
+    const bool count = ReadValue(
+        r, key, kOffsetCountOption, byCopies ? "is not 2 to 9999" : "is not 2 to 65000",
+        [&](const std::string& t, std::string* v) { return CheckWholeNumber(t, 5, kLeastOffsetCount, most, v); },
+        field);
+    if (!count && !r.Has(key)) Store(field, kDefaultOffsetCount);
+  }
+
+  // Booklet image shift in whole millimetres, written doubled as the
+  // plug-in writes it, and auto fit.
+  const bool shift = ReadValue(
+      r, BookletMarginMMShiftTicket, kBookletShiftOption, "is not 0 to 25 millimetres",
+      [](const std::string& t, std::string* v) {
+        std::string millimetres;
+        if (!CheckWholeNumber(t, 2, 0, kMostBookletShift, &millimetres)) return false;
+        *v = std::to_string(2 * std::stoi(millimetres));
+        return true;
+      },
+      F.BookletMarginShift);
+  if (!r.Has(BookletMarginSwitchTicket) && shift) F.BookletMarginSwitch = kSwitchOn;
+  if (!r.Has(AutoFitSwitchTicket)) {
+    const int autoFit = r.Switch(kBookletAutoFitOption);
+    if (autoFit >= 0) F.AutoFitSwitch = autoFit;
+  }
+}
+
+}  // namespace
+
+int StandardOptionsGetTicket(char* const* arguments, const QueueSettings& queue, std::time_t now, std::string* error) {
+  const JobOptions& options = ParsedJobOptions(arguments != nullptr ? arguments[5] : nullptr);
+  const Reader reader(options, queue, now);
+  if (ReadPrintType(reader, error) == 0) return 0;
+  ReadAccounting(reader);
+  ReadFeatures(reader);
+  return 1;
+}
