@@ -1,3 +1,5 @@
+// The filter's run: arguments, job input, settings, job header and the
+// PostScript copy with its insertions.
 #include "FilterFrame.h"
 
 #include <fcntl.h>

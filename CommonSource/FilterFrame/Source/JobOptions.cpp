@@ -1,3 +1,4 @@
+// Parsing the job's option string and looking options up.
 #include "JobOptions.h"
 
 #include <cstring>

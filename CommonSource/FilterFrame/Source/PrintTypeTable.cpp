@@ -1,3 +1,5 @@
+// The print-type rows of the job header and the rules for the job's user
+// and document names.
 #include "PrintTypeTable.h"
 
 #include <cstring>
