@@ -59,8 +59,8 @@ std::string CustomValue(ppd_file_t* ppd, const char* option) {
 
 struct CustomCase {
   const char* option;
-  const char* value;     // what the dialog sends after "Custom."
-  const char* current;   // what libcups holds
+  const char* value;    // what the dialog sends after "Custom."
+  const char* current;  // what libcups holds
   ppd_cptype_t type;
 };
 
@@ -137,8 +137,8 @@ TEST(ExamplePPDMarking, ModelsOfferWhatTheyHave) {
   // The highest mailbox and the shortest passcode are the parameter's range.
   PPD ppd = Open("Default01");
   ASSERT_NE(ppd, nullptr);
-  const auto* mailbox = static_cast<ppd_cparam_t*>(
-      cupsArrayFirst(ppdFindCustomOption(ppd.get(), "QRMailboxNumber")->params));
+  const auto* mailbox =
+      static_cast<ppd_cparam_t*>(cupsArrayFirst(ppdFindCustomOption(ppd.get(), "QRMailboxNumber")->params));
   EXPECT_EQ(mailbox->maximum.custom_int, 50);
   const auto* passcode =
       static_cast<ppd_cparam_t*>(cupsArrayFirst(ppdFindCustomOption(ppd.get(), "QRJobPasscode")->params));
@@ -152,9 +152,9 @@ TEST(ExamplePPDMarking, IPPFinishingsSelectThePrintersChoices) {
     const char* option;
     const char* choice;
   } cases[] = {
-      {"4", "QRStaple", "TopLeft"},      {"22", "QRStaple", "TopRight"}, {"28", "QRStaple", "Dual"},
-      {"5", "QRPunch", "True"},          {"10", "QRFold", "Half"},       {"100", "QRFold", "Z"},
-      {"11", "QRTrimming", "True"},      {"13", "QRSignature", "LeftBind"}, {"14", "QRJog", "Set"},
+      {"4", "QRStaple", "TopLeft"}, {"22", "QRStaple", "TopRight"},    {"28", "QRStaple", "Dual"},
+      {"5", "QRPunch", "True"},     {"10", "QRFold", "Half"},          {"100", "QRFold", "Z"},
+      {"11", "QRTrimming", "True"}, {"13", "QRSignature", "LeftBind"}, {"14", "QRJog", "Set"},
   };
   PPD ppd = Open("Default00");
   ASSERT_NE(ppd, nullptr);
