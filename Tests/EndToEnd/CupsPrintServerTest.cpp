@@ -144,9 +144,12 @@ TEST_F(CupsPrintServer, AJobThroughTheServerPrintsAsOnTheServer) {
   EXPECT_EQ(DeviceData(), onServer);
 
   // Every option reached the server's filter (its arguments are logged).
-  const std::string log = server_->ErrorLog();
+  std::ifstream logFile(server_->Root() + "/log/error_log");
+  std::stringstream logText;
+  logText << logFile.rdbuf();
+  const std::string log = logText.str();
   const size_t arguments = log.rfind("argv[5]=");
-  ASSERT_NE(arguments, std::string::npos) << log;
+  ASSERT_NE(arguments, std::string::npos) << server_->ErrorLog();
   const std::string options = log.substr(arguments, log.find('\n', arguments) - arguments);
   for (const std::string& option : kDialogOptions) {
     EXPECT_NE(options.find(option.substr(0, option.find('=') + 1)), std::string::npos) << option << "\n" << options;

@@ -197,9 +197,9 @@ TEST_F(CupsStandardOptions, NoPasscodeReachesThePrinterInClear) {
 }
 
 TEST_F(CupsStandardOptions, AStoredJobThatCannotBeKeptIsStopped) {
-  const std::string data = PrintWithLp({"QRPrintType=Secure", "QRJobPasscode=Custom.12"});
-  EXPECT_EQ(data.rfind("<job did not complete", 0), 0u) << data;
-  EXPECT_NE(cups_->ErrorLog().find("Secure print needs a passcode"), std::string::npos);
+  // The queue aborts a job its filter stops: nothing reaches the printer.
+  EXPECT_EQ(PrintWithLp({"QRPrintType=Secure", "QRJobPasscode=Custom.12"}), "");
+  EXPECT_NE(cups_->ErrorLog().find("Secure print needs a passcode"), std::string::npos) << cups_->ErrorLog();
 }
 
 }  // namespace
