@@ -2,7 +2,9 @@
 #include "StandardOptions.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,8 +47,11 @@ constexpr int32_t kLeastOffsetCount = 2;
 constexpr char kDefaultTabShift[] = "127";
 constexpr char kDefaultNumberingStart[] = "3";
 constexpr char kDefaultOffsetCount[] = "2";
-// The print-type panel of this driver always writes product type 0.
+// The print-type panel of this driver always writes product type 0; types 2
+// and 3 have their own document name lengths.
 constexpr int32_t kProductType = 0;
+constexpr int32_t kProductType02 = 2;
+constexpr int32_t kProductType03 = 3;
 constexpr int32_t kSeparatorFromOption = 2;
 constexpr int32_t kSwitchOn = 1;
 
@@ -56,6 +61,12 @@ class Reader {
       : options_(options), queue_(queue), now_(now) {}
 
   bool Has(const char* key) const { return options_.Get(key) != nullptr; }
+
+  // A plug-in key's integer value, as the filter's readers take it.
+  int32_t Integer(const char* key, int32_t absent) const {
+    const char* value = options_.Get(key);
+    return value != nullptr ? std::atoi(value) : absent;
+  }
 
   // Whether Text would give a value, without copying it (it may be a
   // password).
@@ -194,10 +205,10 @@ int ReadPrintType(const Reader& r, std::string* error) {
   // Document name: an entered name, else the job's title.
   if (!r.Has(DocumentNameTicketKey)) {
     if (auto text = r.Text(kJobDocumentNameOption)) {
-      const int32_t product = r.Has(PrintTypeProductTypeTicketKey) ? -1 : kProductType;
-      const int limit = product == 2   ? kDocumentNameLength02
-                        : product == 3 ? kDocumentNameLength03
-                                       : kDocumentNameLength;
+      const int32_t product = r.Integer(PrintTypeProductTypeTicketKey, kProductType);
+      const int limit = product == kProductType02   ? kDocumentNameLength02
+                        : product == kProductType03 ? kDocumentNameLength03
+                                                    : kDocumentNameLength;
       std::string name;
       if (CheckLatin1Field(*text, 1, limit, false, &name)) {
         Store(PT.DocumentName, name);
