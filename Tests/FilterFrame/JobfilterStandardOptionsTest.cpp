@@ -47,7 +47,9 @@ class StandardOptions : public ::testing::Test {
  protected:
   void SetUp() override {
     qrk::test::WriteFile(ppd_,
-                         "*PPD-Adobe: \"4.3\"\n*QRQMailBoxSettings: \"050\"\n*DefaultQRMinDigitPasscode: 6Digits\n");
+                         "*PPD-Adobe: \"4.3\"\n*QRQMailBoxSettings: \"050\"\n*DefaultQRMinDigitPasscode: 6Digits\n"
+                         "*DefaultPageSize: Letter\n*PaperDimension Letter/US Letter: \"612 792\"\n"
+                         "*PaperDimension A4/A4: \"595 842\"\n");
   }
   static FilterRun Run(const std::string& options) { return RunFilter({"7", "alice", "Report", "1", options}, kJob); }
 
@@ -60,6 +62,36 @@ class StandardOptions : public ::testing::Test {
 std::string PrintTypeKeys(const std::string& type) {
   return Opt("PrintTypeProductTypeTicketKey", "0") + Opt("PrintTypeTicketKey", type) +
          Opt("DocumentNameTypeTicketKey", "1");
+}
+
+// The keys of a text watermark of the dialog component: grey, 45 degrees,
+// in the fixed-pitch font, on a portrait page unless said otherwise.
+std::string WatermarkKeys(const std::string& name, const std::string& text, const std::string& size,
+                          const std::string& width, const std::string& paperWidth, const std::string& paperHeight,
+                          const std::string& orientation = "1") {
+  std::string keys = Opt("WMARKNameTicket", name) + Opt("WMARKTextTicket", text) + Opt("WMARKFontSizeTicket", size) +
+                     Opt("WMARKWidthTicket", width) + Opt("WMARKHeightTicket", size) +
+                     Opt("WMARKPaperWidthTicket", paperWidth) + Opt("WMARKPaperHeightTicket", paperHeight) +
+                     Opt("WMARKOrientationTicket", orientation);
+  for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"WMARKTypeTicket", "0"},
+                                                                                   {"WMARKOptionsTicket", "0"},
+                                                                                   {"WMARKOnlyFirstTicket", "0"},
+                                                                                   {"WMARKFontTicket", "Courier-Bold"},
+                                                                                   {"WMARKFontTypeTicket", "1"},
+                                                                                   {"WMARKColorRTicket", "0.5"},
+                                                                                   {"WMARKColorGTicket", "0.5"},
+                                                                                   {"WMARKColorBTicket", "0.5"},
+                                                                                   {"WMARKColorATicket", "1"},
+                                                                                   {"WMARKDensityTicket", "100"},
+                                                                                   {"WMARKAngleTicket", "45"},
+                                                                                   {"WMARKScaleTicket", "100"},
+                                                                                   {"WMARKPosHorizontalTicket", "0"},
+                                                                                   {"WMARKPosVerticalTicket", "0"},
+                                                                                   {"WMARKhOffsetTicket", "0"},
+                                                                                   {"WMARKvOffsetTicket", "0"}}) {
+    keys += Opt(key, value);
+  }
+  return keys;
 }
 
 std::string AccountKeys(const std::string& idList) {
@@ -128,6 +160,15 @@ TEST_F(StandardOptions, EachOptionGivesWhatThePlugInsKeysGive) {
       {"booklet image shift without auto fit", Custom("QRBookletShift", "5") + Raw("QRBookletAutoFit", "False"),
        Opt("BookletMarginSwitchTicket", "1") + Opt("BookletMarginMMShiftTicket", "10") +
            Opt("AutoFitSwitchTicket", "0")},
+      {"watermark preset on the job's paper", Raw("QRWatermark", "Draft") + Raw("PageSize", "A4"),
+       Raw("PageSize", "A4") + WatermarkKeys("Draft", "DRAFT", "120", "360", "595", "842")},
+      {"watermark text of one's own, landscape, the queue's paper",
+       Custom("QRWatermarkText", "Entwurf\\ 3") + Raw("orientation-requested", "4"),
+       Raw("orientation-requested", "4") +
+           WatermarkKeys("QRWatermarkText", "Entwurf 3", "120", "648", "612", "792", "2")},
+      {"a long watermark text gets smaller",
+       Custom("QRWatermarkText", std::string(40, 'W')) + Raw("media", "A4,tray-1"),
+       Raw("media", "A4,tray-1") + WatermarkKeys("QRWatermarkText", std::string(40, 'W'), "32", "768", "595", "842")},
       {"emptied entries set nothing",
        Raw("QRJobPasscode", "") + Raw("QRAccountID", "Custom.") + Raw("QRTabShiftAmount", "None"), ""},
   };
@@ -161,18 +202,19 @@ TEST_F(StandardOptions, DelayedPrintTakesTheTimeOfDay) {
 }
 
 TEST_F(StandardOptions, ThePlugInsKeysWin) {
-  const std::string keys =
-      PrintTypeKeys("2") + Opt("PrintTypeUserNameTicketKey", "bob") + Opt("PrintTypePasswordTicketKey", "YWJj") +
-      AccountKeys("2") + Opt("JBAUserIDTextEditTicket", "u1") + Opt("JBAUserPasswordTextEditTicket", "") +
-      Opt("JBAAccountIDTextEditTicket", "A1") + Opt("TabMarginSwitchTicket", "0") +
-      Opt("SeparatorPageListTicket", "1") + Opt("OffsetStackingListTicket", "1") +
-      Opt("NumInSequenceSwitchTicket", "0") + Opt("TrimmerSwitchTicket", "0") + Opt("BookletMarginSwitchTicket", "0");
+  const std::string keys = PrintTypeKeys("2") + Opt("PrintTypeUserNameTicketKey", "bob") +
+                           Opt("PrintTypePasswordTicketKey", "YWJj") + AccountKeys("2") +
+                           Opt("JBAUserIDTextEditTicket", "u1") + Opt("JBAUserPasswordTextEditTicket", "") +
+                           Opt("JBAAccountIDTextEditTicket", "A1") + Opt("TabMarginSwitchTicket", "0") +
+                           Opt("SeparatorPageListTicket", "1") + Opt("OffsetStackingListTicket", "1") +
+                           Opt("NumInSequenceSwitchTicket", "0") + Opt("TrimmerSwitchTicket", "0") +
+                           Opt("BookletMarginSwitchTicket", "0") + Opt("WMARKNameTicket", "");
   const std::string others = Raw("QRPrintType", "Mailbox") + Custom("QRJobUserName", "eve") +
                              Custom("QRJobPasscode", "999999") + Raw("job-password", "888888") +
                              Custom("QRAccountUserID", "eve") + Custom("QRAccountPassword", "secret") +
                              Raw("job-account-id", "X9") + Raw("QRTabMarginShiftEx", "True") +
                              Custom("QRSeparatorPages", "3") + Raw("QRJog", "Pages") + Custom("QRTabNumberStart", "9") +
-                             Raw("QRTrimming", "True") + Custom("QRBookletShift", "4");
+                             Raw("QRTrimming", "True") + Custom("QRBookletShift", "4") + Raw("QRWatermark", "Draft");
   const FilterRun both = Run(keys + others);
   EXPECT_EQ(both.status, 0) << both.err;
   EXPECT_EQ(both.out, Run(keys).out);
@@ -215,6 +257,8 @@ TEST_F(StandardOptions, FailingValuesAreLeftOutWithAWarning) {
       {"offset by copies beyond 9999", Raw("QRJog", "Copies") + Custom("QROffsetCount", "10000"), "QROffsetCount",
        Raw("QRJog", "Copies")},
       {"booklet shift beyond 25 mm", Custom("QRBookletShift", "26"), "QRBookletShift", ""},
+      {"watermark text not ISO Latin 1", Custom("QRWatermarkText", "\xe6\x97\xa5"), "QRWatermarkText", ""},
+      {"watermark the printer has not", Raw("QRWatermark", "Secret"), "QRWatermark", ""},
       {"trim width with letters", Raw("QRTrimming", "True") + Custom("QRTrimWidth", "wide"), "QRTrimWidth",
        Raw("QRTrimming", "True")},
   };

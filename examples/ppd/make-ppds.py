@@ -327,6 +327,12 @@ def job_options(p, present):
             choices("QRBookletAutoFit", "Booklet Auto Fit", "True", [("True", "On"), ("False", "Off")]),
         ]
     groups.append(("FinishingValues", "Finishing Settings", values))
+    groups.append(("Watermark", "Watermark", [
+        choices("QRWatermark", "Watermark", "None", [("None", "None"), ("Draft", "DRAFT"),
+                                                      ("Confidential", "CONFIDENTIAL"), ("Copy", "COPY"),
+                                                      ("DoNotCopy", "DO NOT COPY")]),
+        custom("QRWatermarkText", "Watermark Text", "Text", "Text", "string", 1, 40),
+    ]))
     return groups
 
 

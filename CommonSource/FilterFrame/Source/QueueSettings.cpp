@@ -3,6 +3,7 @@
 // system's PPD library for three lines.
 #include "QueueSettings.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -51,7 +52,45 @@ bool ParseKey(std::string_view text, uint32_t* key) {
   return true;
 }
 
+// "*PaperDimension A4/A4: "595 842"": the size's name and its width and
+// height in whole points.
+bool PaperDimension(std::string_view line, QueuePaperSize* size) {
+  constexpr std::string_view kKeyword = "*PaperDimension ";
+  if (!line.starts_with(kKeyword)) return false;
+  line.remove_prefix(kKeyword.size());
+  const size_t nameEnd = line.find_first_of("/:");
+  const size_t quote = line.find('"');
+  if (nameEnd == std::string_view::npos || quote == std::string_view::npos || nameEnd == 0) return false;
+  size->name = std::string(line.substr(0, nameEnd));
+  std::string_view numbers = line.substr(quote + 1);
+  double width = 0, height = 0;
+  const auto [widthEnd, widthError] = std::from_chars(numbers.data(), numbers.data() + numbers.size(), width);
+  if (widthError != std::errc()) return false;
+  numbers.remove_prefix(static_cast<size_t>(widthEnd - numbers.data()));
+  while (!numbers.empty() && numbers.front() == ' ') numbers.remove_prefix(1);
+  const auto [heightEnd, heightError] = std::from_chars(numbers.data(), numbers.data() + numbers.size(), height);
+  if (heightError != std::errc() || width < 1 || height < 1 || width > 1e5 || height > 1e5) return false;
+  size->width = static_cast<int32_t>(width + 0.5);
+  size->height = static_cast<int32_t>(height + 0.5);
+  return true;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+const QueuePaperSize* QueueSettings::FindPaperSize(std::string_view name) const {
+  for (const QueuePaperSize& size : paperSizes) {
+    if (SameLetters(size.name, name)) return &size;
+  }
+  return nullptr;
+}
 
 QueueSettings ReadQueueSettings(const char* path) {
   QueueSettings settings;
@@ -71,6 +110,10 @@ QueueSettings ReadQueueSettings(const char* path) {
       if (!LeadingNumber(value.substr(0, 3), &settings.maxMailboxNumber)) settings.maxMailboxNumber = 0;
     } else if (ValueOf(line, "*QRQSPKey", &value)) {
       if (!ParseKey(value, &settings.qspKey)) settings.qspKey = kQSPDefaultKey;
+    } else if (ValueOf(line, "*DefaultPageSize", &value)) {
+      settings.defaultPageSize = std::string(value);
+    } else if (QueuePaperSize size; PaperDimension(line, &size)) {
+      settings.paperSizes.push_back(size);
     }
   }
   return settings;

@@ -33,6 +33,16 @@ inline constexpr char kOffsetCountOption[] = "QROffsetCount";
 inline constexpr char kBookletShiftOption[] = "QRBookletShift";      // whole millimetres
 inline constexpr char kBookletAutoFitOption[] = "QRBookletAutoFit";  // True, False
 
+// Watermark: a preset or a text of one's own
+inline constexpr char kWatermarkOption[] = "QRWatermark";  // None, Draft, Confidential, Copy, DoNotCopy
+inline constexpr char kWatermarkTextOption[] = "QRWatermarkText";
+
+// The page the watermark is drawn for
+inline constexpr char kPageSizeOption[] = "PageSize";
+inline constexpr char kMediaAttribute[] = "media";
+inline constexpr char kOrientationAttribute[] = "orientation-requested";
+inline constexpr char kLandscapeOption[] = "landscape";
+
 // IPP's own job attributes
 inline constexpr char kJobPasswordAttribute[] = "job-password";
 inline constexpr char kJobPasswordEncryptionAttribute[] = "job-password-encryption";

@@ -1,6 +1,8 @@
 // Filling the job's settings from PPD options and IPP attributes.
 #include "StandardOptions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,10 +19,13 @@
 #include "StandardOptionRules.h"
 #include "TicketKeys.h"
 #include "TicketValues.h"
+#include "Watermark.h"
+#include "WatermarkGeometry.h"
 
 namespace {
 
 constexpr PrintTypeOption& PT = jobContext.qpjlOptionPrintType;
+constexpr WatermarkOption& W = jobContext.psOptionWatermark;
 constexpr JBAOption& J = jobContext.qpjlOptionJBA;
 constexpr FeaturesOption& F = jobContext.qpjlOptionFeatures;
 
@@ -428,6 +433,113 @@ void ReadFeatures(const Reader& r) {
   }
 }
 
+// The text watermark: a preset, or a text of one's own, across the middle
+// of the page in a fixed-pitch font, so that the text's width (which the
+// drawing centres) is known without font metrics.
+constexpr int kWatermarkTextLength = 40;
+constexpr char kWatermarkFont[] = "Courier-Bold";
+constexpr double kCharacterWidth = 0.6;  // of the font size, every character of the font
+constexpr double kShareOfDiagonal = 0.75;
+constexpr int32_t kSmallestWatermark = 12;
+constexpr int32_t kLargestWatermark = 120;
+constexpr int32_t kWatermarkAngle = 45;
+constexpr float kWatermarkGrey = 0.5f;
+constexpr int32_t kFullDensity = 100;
+constexpr int32_t kTextWatermark = 0;
+// IPP orientation-requested values
+constexpr int kIppLandscape = 4;
+constexpr int kIppReverseLandscape = 5;
+constexpr int kIppReversePortrait = 6;
+
+struct WatermarkPreset {
+  const char* choice;
+  const char* text;
+};
+constexpr WatermarkPreset kWatermarkPresets[] = {
+    {"Draft", "DRAFT"},
+    {"Confidential", "CONFIDENTIAL"},
+    {"Copy", "COPY"},
+    {"DoNotCopy", "DO NOT COPY"},
+};
+
+// The job's paper: its PageSize or media choice, else the queue's default.
+const QueuePaperSize* JobPaperSize(const Reader& r) {
+  const QueueSettings& queue = r.Queue();
+  for (const char* name : {kPageSizeOption, kMediaAttribute}) {
+    if (auto text = r.Text(name)) {
+      if (const QueuePaperSize* size = queue.FindPaperSize(text->substr(0, text->find(',')))) return size;
+    }
+  }
+  return queue.FindPaperSize(queue.defaultPageSize);
+}
+
+int32_t JobOrientation(const Reader& r) {
+  const auto requested = r.Text(kOrientationAttribute);
+  const int value = requested ? std::atoi(requested->c_str()) : 0;
+  if (value == kIppLandscape) return kOrientationLandscape;
+  if (value == kIppReverseLandscape) return kOrientationReverseLandscape;
+  if (value == kIppReversePortrait) return kOrientationReversePortrait;
+  if (r.Switch(kLandscapeOption) == 1) return kOrientationLandscape;
+  return kOrientationPortrait;
+}
+
+void ReadWatermark(const Reader& r) {
+  // The dialog component's keys carry a whole watermark: any of them wins.
+  if (r.Has(WMARKNameTicket) || r.Has(WMARKTypeTicket)) return;
+  std::string name, text;
+  const std::optional<std::string> preset = r.Text(kWatermarkOption);
+  if (preset) {
+    for (const WatermarkPreset& p : kWatermarkPresets) {
+      if (*preset == p.choice) {
+        name = p.choice;
+        text = p.text;
+      }
+    }
+    if (name.empty()) Reader::Warn(kWatermarkOption, "is no choice of the printer");
+  }
+  if (auto own = r.Text(kWatermarkTextOption)) {
+    if (CheckLatin1Field(*own, 1, kWatermarkTextLength, true, &text)) {
+      name = kWatermarkTextOption;
+    } else {
+      Reader::Warn(kWatermarkTextOption, "is not 1 to 40 characters of ISO Latin 1");
+    }
+  }
+  if (name.empty()) return;
+  const QueuePaperSize* paper = JobPaperSize(r);
+  if (paper == nullptr) {
+    Reader::Warn(name == kWatermarkTextOption ? kWatermarkTextOption : kWatermarkOption,
+                 "needs the job's paper size, which the printer's PPD does not give");
+    return;
+  }
+
+  // As large as fits three quarters of the page's diagonal.
+  const double diagonal = std::hypot(paper->width, paper->height);
+  const auto characters = static_cast<double>(text.size());
+  const auto size =
+      static_cast<int32_t>(std::clamp(std::floor(kShareOfDiagonal * diagonal / (kCharacterWidth * characters)),
+                                      static_cast<double>(kSmallestWatermark), static_cast<double>(kLargestWatermark)));
+  Store(W.Name, name);
+  Store(W.Text, text);
+  Store(W.Font, kWatermarkFont);
+  W.Type = kTextWatermark;
+  W.Options = 0;
+  W.OnlyFirst = 0;
+  W.FontType = kFontTypeHex;  // any ISO Latin 1 byte is safe in a hexadecimal string
+  W.FontSize = size;
+  W.ColorR = W.ColorG = W.ColorB = kWatermarkGrey;
+  W.ColorA = 1.0f;
+  W.Density = kFullDensity;
+  W.Angle = kWatermarkAngle;
+  W.Scale = 100.0f;
+  W.PosHorizontal = W.PosVertical = 0.0f;
+  W.Width = static_cast<float>(kCharacterWidth * size * characters);
+  W.Height = static_cast<float>(size);
+  W.hOffset = W.vOffset = 0.0f;
+  W.PaperWidth = paper->width;
+  W.PaperHeight = paper->height;
+  W.Orientation = JobOrientation(r);
+}
+
 }  // namespace
 
 int StandardOptionsGetTicket(char* const* arguments, const QueueSettings& queue, std::time_t now, std::string* error) {
@@ -436,5 +548,6 @@ int StandardOptionsGetTicket(char* const* arguments, const QueueSettings& queue,
   if (ReadPrintType(reader, error) == 0) return 0;
   ReadAccounting(reader);
   ReadFeatures(reader);
+  ReadWatermark(reader);
   return 1;
 }
