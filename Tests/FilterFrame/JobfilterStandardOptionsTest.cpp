@@ -224,9 +224,9 @@ TEST_F(StandardOptions, ThePlugInsKeysWin) {
 struct LeftOutCase {
   std::string name;
   std::string options;
-  std::string option;   // the option the warning names
-  std::string without;  // the options as if the failing value had not been given
-  std::string secret;   // never shown
+  std::string option;       // the option the warning names
+  std::string without;      // the options as if the failing value had not been given
+  std::string secret = "";  // never shown
 };
 
 TEST_F(StandardOptions, FailingValuesAreLeftOutWithAWarning) {
@@ -303,7 +303,9 @@ TEST_F(StandardOptions, AStoredJobThatCannotBeKeptStops) {
     EXPECT_EQ(run.err.rfind("ERROR: ", 0) == 0 || run.err.find("\nERROR: ") != std::string::npos, true)
         << c.name << "\n"
         << run.err;
-    if (!c.secret.empty()) EXPECT_EQ(run.err.find(c.secret), std::string::npos) << c.name << "\n" << run.err;
+    if (!c.secret.empty()) {
+      EXPECT_EQ(run.err.find(c.secret), std::string::npos) << c.name << "\n" << run.err;
+    }
   }
 }
 

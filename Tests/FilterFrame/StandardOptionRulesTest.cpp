@@ -84,7 +84,9 @@ TEST(StandardOptionRules, Numbers) {
   for (const auto& c : whole) {
     std::string out;
     EXPECT_EQ(CheckWholeNumber(c.text, 3, 1, 50, &out), c.passes) << c.text;
-    if (c.passes) EXPECT_EQ(out, c.out) << c.text;
+    if (c.passes) {
+      EXPECT_EQ(out, c.out) << c.text;
+    }
   }
   const struct {
     std::string text;
@@ -95,7 +97,9 @@ TEST(StandardOptionRules, Numbers) {
   for (const auto& c : tenths) {
     std::string out;
     EXPECT_EQ(CheckTenthsOfMillimetre(c.text, 0, 150, &out), c.passes) << c.text;
-    if (c.passes) EXPECT_EQ(out, c.out) << c.text;
+    if (c.passes) {
+      EXPECT_EQ(out, c.out) << c.text;
+    }
   }
 }
 
@@ -118,7 +122,9 @@ TEST(StandardOptionRules, SeparatorPageLists) {
   for (const auto& c : cases) {
     std::string out;
     EXPECT_EQ(CheckSeparatorPageList(c.text, &out), c.stored.has_value()) << c.text;
-    if (c.stored) EXPECT_EQ(out, *c.stored) << c.text;
+    if (c.stored) {
+      EXPECT_EQ(out, *c.stored) << c.text;
+    }
   }
 }
 
@@ -136,7 +142,9 @@ TEST(StandardOptionRules, DelayTimeIsTodayOrTomorrow) {
   for (const auto& c : cases) {
     std::string out;
     EXPECT_EQ(CheckDelayTime(c.text, nineOClock, &out), c.when.has_value()) << c.text;
-    if (c.when) EXPECT_EQ(out, *c.when) << c.text;
+    if (c.when) {
+      EXPECT_EQ(out, *c.when) << c.text;
+    }
   }
 }
 

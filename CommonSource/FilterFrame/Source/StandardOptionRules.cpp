@@ -111,7 +111,7 @@ bool CheckDelayTime(std::string_view text, std::time_t now, std::string* out) {
     const std::time_t tomorrow = now + kSecondsPerDay;
     if (localtime_r(&tomorrow, &day) == nullptr) return false;
   }
-  char form[32];
+  char form[64];
   std::snprintf(form, sizeof form, "%d:%02d:%02d:%02d:%02d", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday, hour,
                 minute);
   *out = form;
