@@ -151,8 +151,13 @@ TEST_F(CupsPrintServer, AJobThroughTheServerPrintsAsOnTheServer) {
   const size_t arguments = log.rfind("argv[5]=");
   ASSERT_NE(arguments, std::string::npos) << server_->ErrorLog();
   const std::string options = log.substr(arguments, log.find('\n', arguments) - arguments);
+  // A True choice arrives as a bare name, as the scheduler passes booleans.
   for (const std::string& option : kDialogOptions) {
-    EXPECT_NE(options.find(option.substr(0, option.find('=') + 1)), std::string::npos) << option << "\n" << options;
+    const std::string name = option.substr(0, option.find('='));
+    EXPECT_TRUE(options.find(" " + name + "=") != std::string::npos ||
+                options.find(" " + name + " ") != std::string::npos)
+        << option << "\n"
+        << options;
   }
 }
 

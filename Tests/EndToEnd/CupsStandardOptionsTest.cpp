@@ -4,12 +4,14 @@
 // follow IPP's finishings, and no passcode may reach the printer in clear.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FilterRun.h"
@@ -130,7 +132,7 @@ TEST_F(CupsStandardOptions, EachFeatureFromADialogPrintsAsThePrintCommand) {
       {"secure print",
        {"QRPrintType=Secure", "QRJobUserName=Custom.Ann\\ Lee", "QRJobPasscode=Custom.24680"},
        {"PrintTypeProductTypeTicketKey=0", "PrintTypeTicketKey=2", "DocumentNameTypeTicketKey=1",
-        "PrintTypeUserNameTicketKey=Ann Lee", "PrintTypePasswordTicketKey=" + Protected("24680")}},
+        "PrintTypeUserNameTicketKey='Ann Lee'", "PrintTypePasswordTicketKey=" + Protected("24680")}},
       {"IPP job password",
        {"job-password=24680"},
        {"PrintTypeProductTypeTicketKey=0", "PrintTypeTicketKey=2", "DocumentNameTypeTicketKey=1",
@@ -156,7 +158,7 @@ TEST_F(CupsStandardOptions, EachFeatureFromADialogPrintsAsThePrintCommand) {
        {"TabMarginSwitchTicket=1", "TabMarginMMShiftTicket=120"}},
       {"separator pages",
        {"QRIntSheet=Tray1", "QRSeparatorPages=Custom.10,3,5"},
-       {"SeparatorPageListTicket=2", "SeparatorPageTicket=3 5 10"}},
+       {"SeparatorPageListTicket=2", "SeparatorPageTicket='3 5 10'"}},
       {"numbering",
        {"QRTabNumberInSequence=True", "QRTabNumberStart=Custom.7"},
        {"NumInSequenceSwitchTicket=1", "NumInSequenceLArrowTicket=7"}},
@@ -197,9 +199,26 @@ TEST_F(CupsStandardOptions, NoPasscodeReachesThePrinterInClear) {
 }
 
 TEST_F(CupsStandardOptions, AStoredJobThatCannotBeKeptIsStopped) {
-  // The queue aborts a job its filter stops: nothing reaches the printer.
-  EXPECT_EQ(PrintWithLp({"QRPrintType=Secure", "QRJobPasscode=Custom.12"}), "");
-  EXPECT_NE(cups_->ErrorLog().find("Secure print needs a passcode"), std::string::npos) << cups_->ErrorLog();
+  fs::remove(Device());
+  std::string output;
+  ASSERT_EQ(cups_->Run({"lp", "-d", kQueue, "-o", "QRPrintType=Secure", "-o", "QRJobPasscode=Custom.12",
+                        cups_->Root() + "/out/job.ps"},
+                       &output),
+            0)
+      << output;
+  // The filter stops the job before writing anything: nothing reaches the
+  // printer.
+  bool stopped = false;
+  for (int i = 0; i < 300 && !stopped; ++i) {
+    stopped = cups_->ErrorLog().find("Secure print needs a passcode") != std::string::npos;
+    if (!stopped) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(stopped) << cups_->ErrorLog();
+  std::ifstream device(Device(), std::ios::binary);
+  std::stringstream bytes;
+  bytes << device.rdbuf();
+  EXPECT_EQ(bytes.str(), "");
+  cups_->Run({"cancel", "-a", kQueue});
 }
 
 }  // namespace

@@ -94,6 +94,11 @@ std::string WatermarkKeys(const std::string& name, const std::string& text, cons
   return keys;
 }
 
+// The one-page layout the print command writes with every job.
+const std::string kLayoutKeys = Opt("com.apple.print.PrintSettings.PMLayoutRows..n.", "1") +
+                                Opt("com.apple.print.PrintSettings.PMLayoutColumns..n.", "1") +
+                                Opt("com.apple.print.PrintSettings.PMLayoutDirection..n.", "1");
+
 std::string AccountKeys(const std::string& idList) {
   return Opt("JBAManageTypeListTicketKey", "2") + Opt("JBAUserSettingRadioBtnTicket", "1") +
          Opt("JBAUserIDListCtrlTicket", idList) + Opt("JBAInfoListTicketKey", "0");
@@ -139,14 +144,17 @@ TEST_F(StandardOptions, EachOptionGivesWhatThePlugInsKeysGive) {
        Opt("TabMarginSwitchTicket", "1") + Opt("TabMarginMMShiftTicket", "127")},
       {"tab margin shift amount", Custom("QRTabShiftAmount", "8.5"),
        Opt("TabMarginSwitchTicket", "1") + Opt("TabMarginMMShiftTicket", "85")},
+      {"booleans as the scheduler passes them on", "QRTabMarginShiftEx noQRTabNumberInSequence ",
+       Opt("TabMarginSwitchTicket", "1") + Opt("TabMarginMMShiftTicket", "127") +
+           Opt("NumInSequenceSwitchTicket", "0")},
       {"tab margin shift off", Raw("QRTabMarginShiftEx", "False") + Custom("QRTabShiftAmount", "8.5"),
        Opt("TabMarginSwitchTicket", "0") + Opt("TabMarginMMShiftTicket", "85")},
       {"trimming", Raw("QRTrimming", "True") + Custom("QRTrimWidth", "202.1"),
        Opt("TrimmerSwitchTicket", "1") + Opt("TrimmerMMCuttingSizeTicket", "2021")},
       {"separator pages", Raw("QRIntSheet", "Tray1") + Custom("QRSeparatorPages", "10,3,\\ 5"),
-       Opt("SeparatorPageListTicket", "2") + Opt("SeparatorPageTicket", "3 5 10")},
+       Opt("SeparatorPageListTicket", "2") + Opt("SeparatorPageTicket", "3 5 10") + kLayoutKeys},
       {"separator page list alone", Custom("QRSeparatorPages", "4"),
-       Opt("SeparatorPageListTicket", "2") + Opt("SeparatorPageTicket", "4")},
+       Opt("SeparatorPageListTicket", "2") + Opt("SeparatorPageTicket", "4") + kLayoutKeys},
       {"numbering on: the window's first number", Raw("QRTabNumberInSequence", "True"),
        Opt("NumInSequenceSwitchTicket", "1") + Opt("NumInSequenceLArrowTicket", "3")},
       {"numbering start", Custom("QRTabNumberStart", "12"),
@@ -159,16 +167,17 @@ TEST_F(StandardOptions, EachOptionGivesWhatThePlugInsKeysGive) {
        Opt("OffsetStackingListTicket", "4") + Opt("OffsetStackingPagesLArrowTicket", "2")},
       {"booklet image shift without auto fit", Custom("QRBookletShift", "5") + Raw("QRBookletAutoFit", "False"),
        Opt("BookletMarginSwitchTicket", "1") + Opt("BookletMarginMMShiftTicket", "10") +
-           Opt("AutoFitSwitchTicket", "0")},
+           Opt("AutoFitSwitchTicket", "0") + kLayoutKeys},
       {"watermark preset on the job's paper", Raw("QRWatermark", "Draft") + Raw("PageSize", "A4"),
-       Raw("PageSize", "A4") + WatermarkKeys("Draft", "DRAFT", "120", "360", "595", "842")},
+       Raw("PageSize", "A4") + WatermarkKeys("Draft", "DRAFT", "120", "360", "595", "842") + kLayoutKeys},
       {"watermark text of one's own, landscape, the queue's paper",
        Custom("QRWatermarkText", "Entwurf\\ 3") + Raw("orientation-requested", "4"),
        Raw("orientation-requested", "4") +
-           WatermarkKeys("QRWatermarkText", "Entwurf 3", "120", "648", "612", "792", "2")},
+           WatermarkKeys("QRWatermarkText", "Entwurf 3", "120", "648", "612", "792", "2") + kLayoutKeys},
       {"a long watermark text gets smaller",
        Custom("QRWatermarkText", std::string(40, 'W')) + Raw("media", "A4,tray-1"),
-       Raw("media", "A4,tray-1") + WatermarkKeys("QRWatermarkText", std::string(40, 'W'), "32", "768", "595", "842")},
+       Raw("media", "A4,tray-1") + WatermarkKeys("QRWatermarkText", std::string(40, 'W'), "32", "768", "595", "842") +
+           kLayoutKeys},
       {"emptied entries set nothing",
        Raw("QRJobPasscode", "") + Raw("QRAccountID", "Custom.") + Raw("QRTabShiftAmount", "None"), ""},
   };
@@ -191,6 +200,19 @@ TEST_F(StandardOptions, SecurePrintRows) {
                 "@PJL SET HOLDENCRYPTKEY=\"" +
                 Protected("123456") + "\"\r\n@PJL SET JOBNAME=\"Report\"\r\n");
   EXPECT_EQ(run.out.find("123456"), std::string::npos);
+}
+
+TEST_F(StandardOptions, SeparatorPagesAndBookletShiftReachThePostScript) {
+  const FilterRun run = Run(Raw("QRIntSheet", "Tray2") + Custom("QRSeparatorPages", "9,4") +
+                            Custom("QRBookletShift", "3") + Raw("QRBookletAutoFit", "False"));
+  EXPECT_NE(run.out.find("%%BeginProlog\n[{\n%%BeginNonPPDFeatures\n1 dict dup/SeparatorPages[4 9]put"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(
+      run.out.find("%%BeginSetup\n[{\n%%BeginNonPPDFeatures\n6.000/Custom/ProcSet findresource/setsignatureimageshift"),
+      std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("{get false exch exec}"), std::string::npos);
 }
 
 TEST_F(StandardOptions, DelayedPrintTakesTheTimeOfDay) {

@@ -1,6 +1,8 @@
 // Filling the job's settings from PPD options and IPP attributes.
 #include "StandardOptions.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -99,10 +101,16 @@ class Reader {
     return -1;
   }
 
-  // True/False options: 1 on, 0 off, -1 absent or no such choice.
+  // True/False options: 1 on, 0 off, -1 absent or no such choice. The
+  // scheduler passes a boolean option on as a bare name ("Foo", read as
+  // "true") or "noFoo" ("false").
   int Switch(const char* name) const {
-    const int choice = Choice(name, {"False", "True"});
-    return choice > 0 ? choice - 1 : -1;
+    const std::optional<std::string> text = Text(name);
+    if (!text) return -1;
+    if (strcasecmp(text->c_str(), "True") == 0) return 1;
+    if (strcasecmp(text->c_str(), "False") == 0) return 0;
+    Warn(name, "is no choice of the printer");
+    return -1;
   }
 
   static void Warn(const char* name, const char* why) {
@@ -352,14 +360,18 @@ bool ReadValue(const Reader& r, const char* key, const char* name, const char* r
   return true;
 }
 
-void ReadFeatures(const Reader& r) {
+// Answers whether a setting drawn into the PostScript (separator pages,
+// booklet image shift, auto fit) came from the options.
+bool ReadFeatures(const Reader& r) {
   // Tab margin shift: the amount in tenths of a millimetre.
   const bool tabAmount = ReadValue(
       r, TabMarginMMShiftTicket, kTabShiftAmountOption, "is not 0 to 15.0 millimetres",
       [](const std::string& t, std::string* v) { return CheckTenthsOfMillimetre(t, 0, kMostTabShiftTenths, v); },
       F.TabMarginShift);
   ReadSwitch(r, TabMarginSwitchTicket, kTabShiftOption, tabAmount, &F.TabMarginSwitch);
-  if (F.TabMarginSwitch == OptionTabMargin && !r.Has(TabMarginMMShiftTicket) && F.TabMarginShift[0] == '\0') {
+  // Switched on here without an amount: the window's default amount.
+  if (!r.Has(TabMarginSwitchTicket) && F.TabMarginSwitch == OptionTabMargin && !r.Has(TabMarginMMShiftTicket) &&
+      F.TabMarginShift[0] == '\0') {
     Store(F.TabMarginShift, kDefaultTabShift);
   }
 
@@ -388,8 +400,8 @@ void ReadFeatures(const Reader& r) {
       [](const std::string& t, std::string* v) { return CheckWholeNumber(t, 3, 1, kMostNumberingStart, v); },
       F.NumInSequenceValue);
   ReadSwitch(r, NumInSequenceSwitchTicket, kNumberingOption, start, &F.NumInSequenceSwitch);
-  if (F.NumInSequenceSwitch == OptionNumInSequence && !r.Has(NumInSequenceLArrowTicket) &&
-      F.NumInSequenceValue[0] == '\0') {
+  if (!r.Has(NumInSequenceSwitchTicket) && F.NumInSequenceSwitch == OptionNumInSequence &&
+      !r.Has(NumInSequenceLArrowTicket) && F.NumInSequenceValue[0] == '\0') {
     Store(F.NumInSequenceValue, kDefaultNumberingStart);
   }
 
@@ -404,7 +416,7 @@ void ReadFeatures(const Reader& r) {
   }
   const bool byCopies = F.OffsetStackingList == OptionOffsetStackingEndOfSetCopy;
   const bool byPages = F.OffsetStackingList == OptionOffsetStackingEndOfSetPage;
-  if (byPages || byCopies) {
+  if ((byPages || byCopies) && !r.Has(OffsetStackingListTicket)) {
     const char* key = byCopies ? OffsetStackingUnitsLArrowTicket : OffsetStackingPagesLArrowTicket;
     char(&field)[6] = byCopies ? F.OffsetStackingUnits : F.OffsetStackingPages;
     const int32_t most = byCopies ? kMostOffsetCopies : kMostOffsetPages;
@@ -427,10 +439,13 @@ void ReadFeatures(const Reader& r) {
       },
       F.BookletMarginShift);
   if (!r.Has(BookletMarginSwitchTicket) && shift) F.BookletMarginSwitch = kSwitchOn;
+  bool autoFit = false;
   if (!r.Has(AutoFitSwitchTicket)) {
-    const int autoFit = r.Switch(kBookletAutoFitOption);
-    if (autoFit >= 0) F.AutoFitSwitch = autoFit;
+    const int chosen = r.Switch(kBookletAutoFitOption);
+    if (chosen >= 0) F.AutoFitSwitch = chosen;
+    autoFit = chosen >= 0;
   }
+  return pages || shift || autoFit;
 }
 
 // The text watermark: a preset, or a text of one's own, across the middle
@@ -483,9 +498,10 @@ int32_t JobOrientation(const Reader& r) {
   return kOrientationPortrait;
 }
 
-void ReadWatermark(const Reader& r) {
+// Answers whether the options set a watermark.
+bool ReadWatermark(const Reader& r) {
   // The dialog component's keys carry a whole watermark: any of them wins.
-  if (r.Has(WMARKNameTicket) || r.Has(WMARKTypeTicket)) return;
+  if (r.Has(WMARKNameTicket) || r.Has(WMARKTypeTicket)) return false;
   std::string name, text;
   const std::optional<std::string> preset = r.Text(kWatermarkOption);
   if (preset) {
@@ -504,12 +520,12 @@ void ReadWatermark(const Reader& r) {
       Reader::Warn(kWatermarkTextOption, "is not 1 to 40 characters of ISO Latin 1");
     }
   }
-  if (name.empty()) return;
+  if (name.empty()) return false;
   const QueuePaperSize* paper = JobPaperSize(r);
   if (paper == nullptr) {
     Reader::Warn(name == kWatermarkTextOption ? kWatermarkTextOption : kWatermarkOption,
                  "needs the job's paper size, which the printer's PPD does not give");
-    return;
+    return false;
   }
 
   // As large as fits three quarters of the page's diagonal.
@@ -538,6 +554,27 @@ void ReadWatermark(const Reader& r) {
   W.PaperWidth = paper->width;
   W.PaperHeight = paper->height;
   W.Orientation = JobOrientation(r);
+  return true;
+}
+
+// The page layout as the print command sets it from the pages per sheet,
+// for jobs whose PostScript blocks come from the options: a job from another
+// dialog carries "number-up" but not the layout's rows and columns, and
+// without them the blocks would have no place.
+void ReadLayout(const Reader& r) {
+  if (r.Has(LayoutRowsOptionKey) || r.Has(LayoutColumnsOptionKey)) return;
+  const int32_t n = std::max(1, r.Integer(NumberUpOptionKey, 1));
+  int32_t rows = 1, columns = n;
+  if (n == 4) rows = columns = 2;
+  if (n == 6) {
+    rows = 3;
+    columns = 2;
+  }
+  if (n == 9) rows = columns = 3;
+  if (n == 16) rows = columns = 4;
+  Store(jobContext.StdLayoutRowInfo, std::to_string(rows));
+  Store(jobContext.StdLayoutColumnInfo, std::to_string(columns));
+  if (!r.Has(LayoutDirectionOptionKey)) Store(jobContext.StdLayoutDirectionInfo, "1");
 }
 
 }  // namespace
@@ -547,7 +584,7 @@ int StandardOptionsGetTicket(char* const* arguments, const QueueSettings& queue,
   const Reader reader(options, queue, now);
   if (ReadPrintType(reader, error) == 0) return 0;
   ReadAccounting(reader);
-  ReadFeatures(reader);
-  ReadWatermark(reader);
+  const bool blocks = ReadFeatures(reader);
+  if (ReadWatermark(reader) || blocks) ReadLayout(reader);
   return 1;
 }
