@@ -1,5 +1,7 @@
 #include "PrivateCups.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -34,9 +36,26 @@ bool SocketAccepts(const std::string& path) {
 
 void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
+// A TCP port of 127.0.0.1 that is free now (the system picks it), or 0.
+int FreeLoopbackPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return 0;
+  sockaddr_in address = {};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  int port = 0;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+    port = ntohs(address.sin_port);
+  }
+  close(fd);
+  return port;
+}
+
 }  // namespace
 
-std::string PrivateCups::Start(const std::vector<std::string>& filters) {
+std::string PrivateCups::Start(const std::vector<std::string>& filters, bool onLoopback) {
   if (geteuid() != 0) return "the scheduler must be started as root to run filters as lp";
   if (access("/usr/sbin/cupsd", X_OK) != 0) return "cupsd is not installed";
 
@@ -76,8 +95,15 @@ std::string PrivateCups::Start(const std::vector<std::string>& filters) {
             root_ + "/spool/tmp\nCacheDir " + root_ + "/cache\nStateDir " + root_ + "/run\nErrorLog " + root_ +
             "/log/error_log\nAccessLog " + root_ + "/log/access_log\nPageLog " + root_ +
             "/log/page_log\nUser lp\nGroup lp\nSystemGroup root lpadmin\nFileDevice Yes\n");
-  Write(root_ + "/etc/cupsd.conf", "LogLevel debug\nListen " + socket_ +
-                                       "\nBrowsing No\nWebInterface No\n<Location />\n  Order allow,deny\n  Allow "
+  // A server for another scheduler of the test also listens on loopback.
+  std::string listen = "Listen " + socket_ + "\n";
+  if (onLoopback) {
+    port_ = FreeLoopbackPort();
+    if (port_ == 0) return "no free loopback port";
+    listen += "Listen 127.0.0.1:" + std::to_string(port_) + "\n";
+  }
+  Write(root_ + "/etc/cupsd.conf", "LogLevel debug\n" + listen +
+                                       "Browsing No\nWebInterface No\n<Location />\n  Order allow,deny\n  Allow "
                                        "127.0.0.1\n</Location>\n");
 
   const std::string conf = root_ + "/etc/cupsd.conf";
@@ -114,6 +140,7 @@ int PrivateCups::Run(const std::vector<std::string>& command, std::string* outpu
   if (pipe(pipeFds) != 0) return -1;
   const pid_t child = fork();
   if (child == 0) {
+    setenv("CUPS_SERVER", socket_.c_str(), 1);
     dup2(pipeFds[1], STDOUT_FILENO);
     dup2(pipeFds[1], STDERR_FILENO);
     close(pipeFds[0]);

@@ -22,10 +22,16 @@ class PrivateCups {
   ~PrivateCups();
 
   // Starts the scheduler with `filters` (paths of programs) added to its
-  // filter folder. Empty on success, else why it could not start.
-  std::string Start(const std::vector<std::string>& filters);
+  // filter folder. Empty on success, else why it could not start. With
+  // `onLoopback` it also listens on a free TCP port of 127.0.0.1 (Port()),
+  // for a second scheduler that prints to this one as its server.
+  std::string Start(const std::vector<std::string>& filters, bool onLoopback = false);
 
-  // Runs a CUPS command (lpadmin, lp, ...) against this scheduler; answers
+  // The loopback port, or 0.
+  int Port() const { return port_; }
+
+  // Runs a CUPS command (lpadmin, lp, ...) against this scheduler (also
+  // while another one runs in the same process); answers
   // its exit status and fills `output` with what it printed.
   int Run(const std::vector<std::string>& command, std::string* output = nullptr) const;
 
@@ -41,6 +47,7 @@ class PrivateCups {
   std::string root_;
   std::string socket_;
   pid_t scheduler_ = -1;
+  int port_ = 0;
 };
 
 }  // namespace qrk::test

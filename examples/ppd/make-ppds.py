@@ -267,6 +267,113 @@ OPTIONS = {
     ]),
 }
 
+# Options for the print dialogs of other applications, which show the PPD's
+# options and never load the plug-ins: one option per setting of the
+# plug-ins' windows, each a custom option with a single parameter (dialogs
+# give a custom option of two or more parameters no entry), or a plain
+# choice. They are job-control options (JCLOpenUI, order section JCLSetup):
+# no code of theirs is put into the PostScript, where a passcode would reach
+# the printer in clear; jobfilter reads them from the job's options and
+# writes the job header the plug-ins' settings give.
+# Each entry: (keyword, text, kind, choices or (parameter, text, type, min, max)).
+def custom(keyword, text, name, ptext, ptype, low, high):
+    return (keyword, text, "Custom", (name, ptext, ptype, low, high))
+
+
+def choices(keyword, text, default, items):
+    return (keyword, text, "PickOne", (default, items))
+
+
+PRINT_TYPES = [("Normal", "Normal Print"), ("Secure", "Secure Print"), ("Sample", "Sample Print"),
+               ("Delayed", "Delayed Print"), ("Mailbox", "Mailbox")]
+
+
+def job_options(p, present):
+    """The dialog options of one printer, by group: [(group, text, [entries])]."""
+    groups = []
+    if p["storage"]:
+        types = [t for t in PRINT_TYPES if t[0] != "Mailbox" or p["mailbox"]]
+        minimum = max(1, p["passcode_min"])
+        entries = [
+            choices("QRPrintType", "Print Type", "Normal", types),
+            custom("QRJobUserName", "Stored Job User Name", "Name", "User Name", "string", 1, 24),
+            custom("QRJobPasscode", "Secure Print Passcode", "Passcode", "Passcode", "passcode", minimum, 12),
+            custom("QRJobDocumentName", "Stored Job Name", "Name", "Document Name", "string", 1, 24),
+            custom("QRJobDelayTime", "Delayed Print Time (24-hour clock)", "Time", "Time of Day", "string", 4, 5),
+        ]
+        if p["mailbox"]:
+            entries += [
+                custom("QRMailboxNumber", "Mailbox Number", "Number", "Mailbox", "int", 1, int(p["mailbox"])),
+                custom("QRMailboxPasscode", "Mailbox Passcode", "Passcode", "Passcode", "passcode", 1, 20),
+            ]
+        groups.append(("StoredJob", "Stored Jobs", entries))
+    groups.append(("Accounting", "Accounting", [
+        custom("QRAccountUserID", "Accounting User ID", "UserID", "User ID", "string", 1, 32),
+        custom("QRAccountPassword", "Accounting Password", "Password", "Password", "password", 4, 12),
+        custom("QRAccountID", "Account ID", "AccountID", "Account ID", "string", 1, 32),
+    ]))
+    values = [
+        custom("QRTabShiftAmount", "Tab Margin Shift Amount (mm)", "Amount", "Shift (mm)", "real", 0, 15),
+        custom("QRTabNumberStart", "Tab Numbering Starts At", "Start", "First Number", "int", 1, 254),
+        custom("QROffsetCount", "Offset Every (Pages or Copies)", "Count", "Count", "int", 2, 65000),
+        custom("QRTrimWidth", "Finished Width After Trimming (mm)", "Width", "Width (mm)", "real", 0.1, 999.9),
+    ]
+    if "QRIntSheet" in present:
+        values.append(custom("QRSeparatorPages", "Separator Before Pages", "Pages", "Pages (3,5,10)", "string",
+                             1, 99))
+    if "QRSignature" in present:
+        values += [
+            custom("QRBookletShift", "Booklet Image Shift (mm)", "Shift", "Shift (mm)", "int", 0, 25),
+            choices("QRBookletAutoFit", "Booklet Auto Fit", "True", [("True", "On"), ("False", "Off")]),
+        ]
+    groups.append(("FinishingValues", "Finishing Settings", values))
+    groups.append(("Watermark", "Watermark", [
+        choices("QRWatermark", "Watermark", "None", [("None", "None"), ("Draft", "DRAFT"),
+                                                      ("Confidential", "CONFIDENTIAL"), ("Copy", "COPY"),
+                                                      ("DoNotCopy", "DO NOT COPY")]),
+        custom("QRWatermarkText", "Watermark Text", "Text", "Text", "string", 1, 40),
+    ]))
+    return groups
+
+
+def number(value):
+    return ("%g" % value) if isinstance(value, float) else str(value)
+
+
+def job_option_block(entry, order):
+    keyword, text, kind, spec = entry
+    lines = ["*JCLOpenUI *%s/%s: PickOne" % (keyword, text), "*OrderDependency: %d JCLSetup *%s" % (order, keyword)]
+    if kind == "PickOne":
+        default, items = spec
+        lines.append("*Default%s: %s" % (keyword, default))
+        lines += ['*%s %s/%s: ""' % (keyword, name, ctext) for name, ctext in items]
+        lines.append("*JCLCloseUI: *%s" % keyword)
+        return "\n".join(lines)
+    name, ptext, ptype, low, high = spec
+    lines += ["*Default%s: None" % keyword, '*%s None/None: ""' % keyword, "*JCLCloseUI: *%s" % keyword,
+              '*Custom%s True/Custom: ""' % keyword,
+              "*ParamCustom%s %s/%s: 1 %s %s %s" % (keyword, name, ptext, ptype, number(low), number(high))]
+    return "\n".join(lines)
+
+
+# IPP "finishings" values and the PPD choices they select (cupsd marks them
+# for a job sent with finishings=N).
+IPP_FINISHINGS = [
+    (4, "staple", "QRStaple", "TopLeft"),
+    (5, "punch", "QRPunch", "True"),
+    (10, "fold", "QRFold", "Half"),
+    (11, "trim", "QRTrimming", "True"),
+    (13, "booklet-maker", "QRSignature", "LeftBind"),
+    (14, "jog-offset", "QRJog", "Set"),
+    (20, "staple-top-left", "QRStaple", "TopLeft"),
+    (22, "staple-top-right", "QRStaple", "TopRight"),
+    (28, "staple-dual-left", "QRStaple", "Dual"),
+    (29, "staple-dual-top", "QRStaple", "DualTop"),
+    (93, "fold-half", "QRFold", "Half"),
+    (96, "fold-letter", "QRFold", "Tri"),
+    (100, "fold-z", "QRFold", "Z"),
+]
+
 # Groups in PPD order: (name, text, keywords).
 GROUPS = [
     ("General", "General", ["MediaType", "OutputBin", "QROutputMode", "QRMediaColor", "QRForcedMediaType",
@@ -321,28 +428,28 @@ PRINTERS = {
         model="Dovra Office 5200", pcfile="DOV5200.PPD", throughput="52", color=False,
         features="Default00", accounting="Default00-Default00", printtype="Default00-Default00", mailbox="100",
         layout="Default00-Booklet", localizable=None, cdf=False,
-        disks=[("QRHardDisk", "True")], passcode=True,
+        disks=[("QRHardDisk", "True")], passcode=True, storage=True, passcode_min=4,
         remove=set(), note="The full-featured model: every option of product mode Default00, booklets, "
                            "covers and separators, all print types with mailboxes up to 100."),
     "Default01": dict(
         model="Dovra Office 4200", pcfile="DOV4200.PPD", throughput="42", color=True,
         features="Default01", accounting="Default01-Default01", printtype="Default01-Default01", mailbox="050",
         layout="Default01-Standard", localizable="01", cdf=False,
-        disks=[("QRHardDisk", "False"), ("QRRAMDisk", "True")], passcode=True,
+        disks=[("QRHardDisk", "False"), ("QRRAMDisk", "True")], passcode=True, storage=True, passcode_min=4,
         remove=set(), note="A colour model without the booklet layout page (its booklet options stay in their "
                            "own group), stored jobs on a RAM disk, and its own localization table."),
     "Default02": dict(
         model="Dovra Office 3200", pcfile="DOV3200.PPD", throughput="32", color=False,
         features="Default02", accounting="Printer00-Printer00", printtype="Default02-Default02", mailbox=None,
         layout=None, localizable=None, cdf=False,
-        disks=[("QRHardDisk", "False")], passcode=False,
+        disks=[("QRHardDisk", "False")], passcode=False, storage=False, passcode_min=0,
         remove=set(), note="A model without storage: no hard disk and no RAM disk, so normal printing only; "
                            "printer-based accounting."),
     "Default03": dict(
         model="Dovra Office 2200", pcfile="DOV2200.PPD", throughput="22", color=True,
         features="Default03", accounting="Default00-Default00", printtype="Default03-Default03", mailbox=None,
         layout=None, localizable=None, cdf=True,
-        disks=[("QRHardDisk", "True")], passcode=False,
+        disks=[("QRHardDisk", "True")], passcode=False, storage=True, passcode_min=0,
         remove={"QRIntSheet", "QRIntSheetMediaType", "QRFType", "QRSquareFold"},
         note="A compact colour model without separator inserter (its cover options stay in their own group) "
              "and without mailboxes; its constraints come from a constraint cache file."),
@@ -350,7 +457,7 @@ PRINTERS = {
         model="Dovra Office 1200", pcfile="DOV1200.PPD", throughput="12", color=False,
         features="Disabled", accounting="Default00-Default00", printtype="Default00-Default00", mailbox="010",
         layout=None, localizable=None, cdf=False,
-        disks=[("QRHardDisk", "True")], passcode=True,
+        disks=[("QRHardDisk", "True")], passcode=True, storage=True, passcode_min=4,
         remove=set(), note="An entry model on which the Features panel is switched off; the accounting and "
                            "print-type panels are offered. Its finishing options are the dialog's own."),
 }
@@ -468,6 +575,23 @@ def make(mode, p):
             w(option_block(k, order))
         w("*CloseGroup: %s" % name)
         w("")
+    w("*% The plug-ins' settings for dialogs that show only the PPD's options,")
+    w("*% and the IPP job attributes the printer takes.")
+    if p["storage"]:
+        w('*cupsJobPassword: "111111111111"')
+    w("*cupsJobAccountId: True")
+    w("*cupsJobAccountingUserId: True")
+    for value, name, option, choice in IPP_FINISHINGS:
+        if option in present:
+            w('*cupsIPPFinishings %d/%s: "*%s %s"' % (value, name, option, choice))
+    order = 100
+    for name, text, entries in job_options(p, present):
+        w("*OpenGroup: %s/%s" % (name, text))
+        for entry in entries:
+            order += 1
+            w(job_option_block(entry, order))
+        w("*CloseGroup: %s" % name)
+    w("")
     lines = constraint_lines(present | {"PageSize"})
     if lines:
         w("*% Combinations the printer cannot finish.")

@@ -1,3 +1,5 @@
+// Finding the client's host name and address and writing the address in
+// the accounting attributes' compact form.
 #include "ClientAddress.h"
 
 #include <sys/socket.h>

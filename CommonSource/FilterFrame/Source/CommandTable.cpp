@@ -1,3 +1,5 @@
+// The command table engine: expanding row templates and writing the rows
+// whose conditions hold.
 #include "CommandTable.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The finishing attributes of the job header and the finishing blocks put
+// into the PostScript (separator pages, booklet image shift and auto fit).
 #include "FeaturesTable.h"
 
 #include <algorithm>

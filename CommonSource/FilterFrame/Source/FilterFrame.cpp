@@ -1,3 +1,5 @@
+// The filter's run: arguments, job input, settings, job header and the
+// PostScript copy with its insertions.
 #include "FilterFrame.h"
 
 #include <fcntl.h>
@@ -8,6 +10,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <string>
 
 #include "ClientAddress.h"
 #include "CommandTable.h"
@@ -18,6 +22,8 @@
 #include "OutputSink.h"
 #include "PrintTypeTable.h"
 #include "QPIFCommandFile.h"
+#include "QueueSettings.h"
+#include "StandardOptions.h"
 #include "TextConversion.h"
 #include "Watermark.h"
 
@@ -135,6 +141,13 @@ int FilterMain(int argumentCount, char** arguments) {
 
   // The job header, then the PostScript with its insertions.
   GetTicketFromPDE(arguments);
+  // What other applications' dialogs and IPP set, where the plug-ins did
+  // not; a stored job that cannot be kept stops before anything is written.
+  std::string stop;
+  if (StandardOptionsGetTicket(arguments, ReadQueueSettingsFromEnvironment(), std::time(nullptr), &stop) == 0) {
+    std::fprintf(stderr, "ERROR: %s\n", stop.c_str());
+    return 1;
+  }
   OutputQPJLCommand(arguments);
   bool ok = OutputPSStream(input);
   if (!JobOutput().Flush() || JobOutput().Failed()) {

@@ -1,3 +1,5 @@
+// The accounting rows of the job header: the format and reader tables of
+// the administrator and user modes.
 #include "JBATable.h"
 
 #include <iterator>

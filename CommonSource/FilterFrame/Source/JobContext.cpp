@@ -1,3 +1,4 @@
+// The process's one job context and its reset.
 #include "JobContext.h"
 
 #include <cstdint>

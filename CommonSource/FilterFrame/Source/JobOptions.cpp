@@ -1,3 +1,4 @@
+// Parsing the job's option string and looking options up.
 #include "JobOptions.h"
 
 #include <cstring>
@@ -6,6 +7,10 @@
 namespace {
 
 int parseCount = 0;
+
+// The options of the job's string, shared by every reader table.
+std::string parsedString;
+std::optional<JobOptions> parsed;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -108,8 +113,11 @@ void JobOptions::Add(std::string_view name, std::string_view value) {
   const size_t slot = Slot(name);
   if (index_[slot] != 0) {
     // A name seen before keeps its place and first spelling; the new value
-    // goes to the end of the text (the old one is never read again).
-    entries_[index_[slot] - 1].value = static_cast<uint32_t>(text_.size());
+    // goes to the end of the text, and the old one is cleared (it may be a
+    // password that a later wipe would no longer find).
+    Entry& entry = entries_[index_[slot] - 1];
+    for (char* old = text_.data() + entry.value; *old != '\0'; ++old) *old = '\0';
+    entry.value = static_cast<uint32_t>(text_.size());
     text_.append(value).push_back('\0');
     return;
   }
@@ -149,15 +157,25 @@ std::vector<std::pair<std::string, std::string>> JobOptions::All() const {
   return all;
 }
 
+void JobOptions::WipeValue(std::string_view name) {
+  if (index_.empty()) return;
+  const uint32_t found = index_[Slot(name)];
+  if (found == 0) return;
+  volatile char* value = text_.data() + entries_[found - 1].value;
+  while (*value != '\0') *value++ = '\0';
+}
+
 int JobOptions::ParseCount() { return parseCount; }
 
 const JobOptions& ParsedJobOptions(const char* optionString) {
-  static std::string parsedString;
-  static std::optional<JobOptions> parsed;
   const char* text = optionString != nullptr ? optionString : "";
   if (!parsed || parsedString != text) {
     parsed.emplace(text);
     parsedString = text;
   }
   return *parsed;
+}
+
+void WipeParsedJobOptionValue(std::string_view name) {
+  if (parsed) parsed->WipeValue(name);
 }

@@ -26,6 +26,10 @@ class JobOptions {
   // The value of option `name`, or nullptr when the options do not hold it.
   const char* Get(std::string_view name) const;
 
+  // Overwrites the value of option `name` with NUL bytes (a password read
+  // in clear must not stay in memory); the option then reads as empty.
+  void WipeValue(std::string_view name);
+
   // Every option once, under the name it first had, with its last value.
   std::vector<std::pair<std::string, std::string>> All() const;
 
@@ -53,3 +57,6 @@ class JobOptions {
 // later calls pass the same string: every reader table of a job shares one
 // parse. A null string reads as no options.
 const JobOptions& ParsedJobOptions(const char* optionString);
+
+// Wipes the value of option `name` in the options ParsedJobOptions keeps.
+void WipeParsedJobOptionValue(std::string_view name);

@@ -1,3 +1,4 @@
+// Copying the job's PostScript and calling the insertion points on the way.
 #include "JobStream.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// Buffered writing of the filter's output, with the first write error kept.
 #include "OutputSink.h"
 
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// The print-type rows of the job header and the rules for the job's user
+// and document names.
 #include "PrintTypeTable.h"
 
 #include <cstring>
@@ -116,7 +118,10 @@ void InvalidateStdDocumentNameForProductType(char* const* arguments) {
   GetTicketInteger(ParsedJobOptions(arguments != nullptr ? arguments[5] : nullptr), PrintTypeProductTypeTicketKey,
                    &productType, sizeof productType);
   if (productType == OptionAbsent) return;  // no product: the title stays whole, no stored-job name
+  InvalidateStdDocumentNameForProduct(productType);
+}
 
+void InvalidateStdDocumentNameForProduct(int32_t productType) {
   size_t limit = kStoredJobNameLength;
   const ValidateDataScale* table = &docuNameValidateDataScale;
   if (productType == kProductType02) {

@@ -22,3 +22,5 @@ void PrintTypeOutputQPJLCommandFromFilter(char* const* arguments);
 void InvalidateStdUserName();
 // Cuts the title to the product's length and builds the stored job's name.
 void InvalidateStdDocumentNameForProductType(char* const* arguments);
+// The same for the given product type (PrintTypeProductTypeTicketKey's value).
+void InvalidateStdDocumentNameForProduct(int32_t productType);

@@ -1,3 +1,4 @@
+// Taking a special-page command file from the spool directory into the job.
 #include "QPIFCommandFile.h"
 
 #include <fcntl.h>

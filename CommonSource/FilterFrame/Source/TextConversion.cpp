@@ -1,3 +1,4 @@
+// Conversion of texts to ISO Latin 1 and the allowed-byte checks of names.
 #include "TextConversion.h"
 
 #include <iconv.h>

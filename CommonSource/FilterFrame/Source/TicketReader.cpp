@@ -1,3 +1,4 @@
+// The readers that fill the job context's records from the job's options.
 #include "TicketReader.h"
 
 #include <cfloat>

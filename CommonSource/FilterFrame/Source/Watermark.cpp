@@ -1,3 +1,4 @@
+// Writing the text and image watermarks into the job's PostScript.
 #include "Watermark.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Where a watermark goes on the page and on the sheets of an N-up layout.
 #include "WatermarkGeometry.h"
 
 #include <algorithm>

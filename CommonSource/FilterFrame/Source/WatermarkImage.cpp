@@ -1,3 +1,4 @@
+// Running the image decoder program and reading the pixels it answers.
 #include "WatermarkImage.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// Reading the pixel size an image file declares, format by format.
 #include "WatermarkImageSize.h"
 
 #include <unistd.h>

@@ -1,0 +1,122 @@
+// Reading the stored-job limits and the scramble key out of the queue's PPD
+// with a line scanner of its own: the filter does not load the print
+// system's PPD library for three lines.
+#include "QueueSettings.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "QSPKeySetting.h"
+
+namespace {
+
+constexpr size_t kMostBytesRead = 4u << 20;
+
+// The text after "*Keyword:" with blanks and one pair of quotes removed, or
+// nothing when `line` is not that keyword's main line.
+bool ValueOf(std::string_view line, std::string_view keyword, std::string_view* value) {
+  if (!line.starts_with(keyword) || line.size() <= keyword.size() || line[keyword.size()] != ':') return false;
+  std::string_view text = line.substr(keyword.size() + 1);
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  *value = text;
+  return true;
+}
+
+// The whole number at the start of `text` ("6Digits" gives 6, "050" 50).
+bool LeadingNumber(std::string_view text, int32_t* number) {
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end == text.data() || value < 0) return false;
+  *number = value;
+  return true;
+}
+
+// The plug-ins' key grammar: decimal, or hexadecimal after "0x".
+bool ParseKey(std::string_view text, uint32_t* key) {
+  int base = 10;
+  if (text.starts_with("0x") || text.starts_with("0X")) {
+    text.remove_prefix(2);
+    base = 16;
+  }
+  if (text.empty()) return false;
+  uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  *key = value;
+  return true;
+}
+
+// "*PaperDimension A4/A4: "595 842"": the size's name and its width and
+// height in whole points.
+bool PaperDimension(std::string_view line, QueuePaperSize* size) {
+  constexpr std::string_view kKeyword = "*PaperDimension ";
+  if (!line.starts_with(kKeyword)) return false;
+  line.remove_prefix(kKeyword.size());
+  const size_t nameEnd = line.find_first_of("/:");
+  const size_t quote = line.find('"');
+  if (nameEnd == std::string_view::npos || quote == std::string_view::npos || nameEnd == 0) return false;
+  size->name = std::string(line.substr(0, nameEnd));
+  std::string_view numbers = line.substr(quote + 1);
+  double width = 0, height = 0;
+  const auto [widthEnd, widthError] = std::from_chars(numbers.data(), numbers.data() + numbers.size(), width);
+  if (widthError != std::errc()) return false;
+  numbers.remove_prefix(static_cast<size_t>(widthEnd - numbers.data()));
+  while (!numbers.empty() && numbers.front() == ' ') numbers.remove_prefix(1);
+  const auto [heightEnd, heightError] = std::from_chars(numbers.data(), numbers.data() + numbers.size(), height);
+  if (heightError != std::errc() || width < 1 || height < 1 || width > 1e5 || height > 1e5) return false;
+  size->width = static_cast<int32_t>(width + 0.5);
+  size->height = static_cast<int32_t>(height + 0.5);
+  return true;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const QueuePaperSize* QueueSettings::FindPaperSize(std::string_view name) const {
+  for (const QueuePaperSize& size : paperSizes) {
+    if (SameLetters(size.name, name)) return &size;
+  }
+  return nullptr;
+}
+
+QueueSettings ReadQueueSettings(const char* path) {
+  QueueSettings settings;
+  settings.qspKey = kQSPDefaultKey;
+  if (path == nullptr || path[0] == '\0') return settings;
+  std::ifstream file(path, std::ios::binary);
+  std::string line;
+  size_t read = 0;
+  while (read < kMostBytesRead && std::getline(file, line)) {
+    read += line.size() + 1;
+    std::string_view value;
+    // The queue's copy carries the administrator's choice as the default.
+    if (ValueOf(line, "*DefaultQRMinDigitPasscode", &value)) {
+      if (!LeadingNumber(value, &settings.minPasscodeDigits)) settings.minPasscodeDigits = 0;
+    } else if (ValueOf(line, "*QRQMailBoxSettings", &value)) {
+      // The plug-ins read the number of its first three characters.
+      if (!LeadingNumber(value.substr(0, 3), &settings.maxMailboxNumber)) settings.maxMailboxNumber = 0;
+    } else if (ValueOf(line, "*QRQSPKey", &value)) {
+      if (!ParseKey(value, &settings.qspKey)) settings.qspKey = kQSPDefaultKey;
+    } else if (ValueOf(line, "*DefaultPageSize", &value)) {
+      settings.defaultPageSize = std::string(value);
+    } else if (QueuePaperSize size; PaperDimension(line, &size)) {
+      settings.paperSizes.push_back(size);
+    }
+  }
+  return settings;
+}
+
+QueueSettings ReadQueueSettingsFromEnvironment() { return ReadQueueSettings(std::getenv("PPD")); }
