@@ -9,10 +9,10 @@
 #include "PlatformMatchers.h"
 #include "Printing/CupsOptions.h"
 #include "QSPEncrypt.h"
-#include "Tickets/TicketKeys.h"
 #include "TicketReader.h"
 #include "TicketValueEncoding.h"
 #include "TicketWriter.h"
+#include "Tickets/TicketKeys.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "QSPEncrypt.h"
 #include "QSPKeySetting.h"
 #include "TestSupport.h"
-#include "Tickets/TicketKeys.h"
 #include "TicketValueEncoding.h"
 #include "TicketWriter.h"
+#include "Tickets/TicketKeys.h"
 
 namespace {
 

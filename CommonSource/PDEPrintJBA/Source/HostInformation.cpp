@@ -10,8 +10,8 @@
 
 #include "CGetHostAddress.h"
 #include "System/SystemInfo.h"
-#include "Tickets/TicketKeys.h"
 #include "TicketWriter.h"
+#include "Tickets/TicketKeys.h"
 
 namespace {
 
