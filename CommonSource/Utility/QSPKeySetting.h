@@ -7,12 +7,11 @@
 
 #include <cstdint>
 
+#include "QSPKey.h"
+
 namespace platform {
 class Bundle;
 }
-
-inline constexpr char kQSPKeyInfoKey[] = "QRQSPKey";
-inline constexpr uint32_t kQSPDefaultKey = 0x5A3C96E1;
 
 // Reads the key from the bundle's Info.plist into *key. Answers 0 (also for
 // no bundle or no entry, giving the default), -50 for a missing `key` or an

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "PasswordProtection.h"
+
 // Whether a text must travel in the byte-string form: it begins with "/" or
 // holds an apostrophe, a comma or a backslash, which the option string of
 // the job would otherwise mangle.
@@ -25,10 +27,6 @@ std::string DecodeTicketByteString(std::string_view value);
 // as the writer does, then the byte-string form when needed, else the text
 // itself.
 std::string EncodeTicketString(std::string_view text);
-
-// Sizes of the buffers that the protected value passes through.
-inline constexpr int32_t kQSPScrambleCapacity = 255;
-inline constexpr int32_t kQSPTextCapacity = 255;
 
 // The QSP-protected form of a password as it is stored: its UTF-8 bytes
 // scrambled with `key` and written as Base64 text. An empty password gives

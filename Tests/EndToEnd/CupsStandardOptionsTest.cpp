@@ -17,7 +17,7 @@
 #include "FilterRun.h"
 #include "PasswordProtection.h"
 #include "PrivateCups.h"
-#include "QSPKeySetting.h"
+#include "QSPKey.h"
 
 namespace fs = std::filesystem;
 using qrk::test::PrivateCups;

@@ -11,7 +11,7 @@
 
 #include "FilterRun.h"
 #include "PasswordProtection.h"
-#include "QSPKeySetting.h"
+#include "QSPKey.h"
 #include "TestSupport.h"
 
 namespace {

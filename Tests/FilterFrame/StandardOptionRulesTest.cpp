@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CustomOptionValue.h"
-#include "QSPKeySetting.h"
+#include "QSPKey.h"
 #include "QueueSettings.h"
 #include "StandardOptionRules.h"
 #include "TestSupport.h"

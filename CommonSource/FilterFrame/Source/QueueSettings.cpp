@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "QSPKeySetting.h"
+#include "QSPKey.h"
 
 namespace {
 
@@ -34,21 +34,6 @@ bool LeadingNumber(std::string_view text, int32_t* number) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end == text.data() || value < 0) return false;
   *number = value;
-  return true;
-}
-
-// The plug-ins' key grammar: decimal, or hexadecimal after "0x".
-bool ParseKey(std::string_view text, uint32_t* key) {
-  int base = 10;
-  if (text.starts_with("0x") || text.starts_with("0X")) {
-    text.remove_prefix(2);
-    base = 16;
-  }
-  if (text.empty()) return false;
-  uint32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  *key = value;
   return true;
 }
 
@@ -109,7 +94,7 @@ QueueSettings ReadQueueSettings(const char* path) {
       // The plug-ins read the number of its first three characters.
       if (!LeadingNumber(value.substr(0, 3), &settings.maxMailboxNumber)) settings.maxMailboxNumber = 0;
     } else if (ValueOf(line, "*QRQSPKey", &value)) {
-      if (!ParseKey(value, &settings.qspKey)) settings.qspKey = kQSPDefaultKey;
+      if (!ParseQSPKey(value, &settings.qspKey)) settings.qspKey = kQSPDefaultKey;
     } else if (ValueOf(line, "*DefaultPageSize", &value)) {
       settings.defaultPageSize = std::string(value);
     } else if (QueuePaperSize size; PaperDimension(line, &size)) {

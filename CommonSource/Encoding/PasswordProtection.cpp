@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "QSPEncrypt.h"
-#include "TicketValueEncoding.h"
 #include "Utf.h"
 
 namespace {

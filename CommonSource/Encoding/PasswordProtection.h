@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+// Sizes of the buffers that the protected value passes through.
+inline constexpr int32_t kQSPScrambleCapacity = 255;
+inline constexpr int32_t kQSPTextCapacity = 255;
+
 // Writes the protected form of the password into *out. An empty password
 // gives the empty text. Answers 0, or the scramble's or encoder's status
 // (-1 without `out`, -3 for a password longer than 189 bytes, which does
