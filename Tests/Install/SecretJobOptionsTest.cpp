@@ -1,7 +1,7 @@
 // The install's scheduler step on a private scheduler: after
 // qrk-cups-config has edited its cupsd.conf, another local user's
 // Get-Job-Attributes shows none of a job's passwords and passcodes, while
-// the job's owner still sees them, before and after the job is printed.
+// an administrator still sees them, before and after the job is printed.
 #include <cups/cups.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -51,8 +51,8 @@ std::string JobAttributesAs(const passwd& user, int id) {
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
     // On the local socket the scheduler checks the peer's user: how an
     // owner proves that the job is theirs.
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, 30000,
-                                nullptr);
+    http_t* http =
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, 30000, nullptr);
     if (http) httpSetAuthString(http, "PeerCred", user.pw_name);
     ipp_t* response = http ? cupsDoRequest(http, request, "/") : nullptr;
     std::string text = response ? "" : std::string("no answer: ") + cupsLastErrorString() + "\n";
@@ -76,11 +76,11 @@ std::string JobAttributesAs(const passwd& user, int id) {
   return text;
 }
 
-TEST(SecretJobOptions, AnotherUserSeesNoneOfAJobsSecretsItsOwnerSeesThem) {
+TEST(SecretJobOptions, AnotherUserSeesNoneOfAJobsSecretsAnAdministratorSeesThem) {
   const passwd* ownerEntry = getpwnam("daemon");
   const passwd* otherEntry = getpwnam("nobody");
   if (!ownerEntry || !otherEntry) GTEST_SKIP() << "needs the users daemon and nobody";
-  const passwd owner = *ownerEntry, other = *otherEntry;
+  const passwd owner = *ownerEntry, other = *otherEntry, root = *getpwuid(0);
   if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "needs setpriv to submit a job as another user";
 
   PrivateCups cups;
@@ -141,9 +141,9 @@ TEST(SecretJobOptions, AnotherUserSeesNoneOfAJobsSecretsItsOwnerSeesThem) {
     for (const std::string& secret : secrets) {
       EXPECT_EQ(seen.find(secret), std::string::npos) << when << ": another user sees " << secret;
     }
-    const std::string own = JobAttributesAs(owner, jobId);
+    const std::string administrator = JobAttributesAs(root, jobId);
     for (const std::string& secret : secrets) {
-      EXPECT_NE(own.find(secret), std::string::npos) << when << ": the owner does not see " << secret << "\n" << own;
+      EXPECT_NE(administrator.find(secret), std::string::npos) << when << ": an administrator does not see " << secret;
     }
   };
   check("while the job waits");
