@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -66,13 +68,18 @@ bool SaveStandardInput(const fs::path& file, std::string* error) {
 bool WriteConverterSetup(const fs::path& folder, const Locations& where, std::string* error) {
   std::error_code code;
   fs::create_directories(folder / "filter", code);
+  // The driver's own filters come from where this command takes them
+  // (the build tree's when run from there), not from the system's folder.
+  const std::array<std::string, 2> ours = {"jobfilter", "jobfilter-image"};
   for (const auto& entry : fs::directory_iterator(where.systemFilters, code)) {
-    fs::create_symlink(entry.path(), folder / "filter" / entry.path().filename(), code);
+    const std::string name = entry.path().filename().string();
+    if (std::find(ours.begin(), ours.end(), name) != ours.end()) continue;
+    std::error_code linkCode;  // a system filter that cannot be linked only leaves its conversion out
+    fs::create_symlink(entry.path(), folder / "filter" / name, linkCode);
   }
-  for (const char* name : {"jobfilter", "jobfilter-image"}) {
-    const fs::path ours = where.jobFilter.parent_path() / name;
-    fs::remove(folder / "filter" / name, code);
-    fs::create_symlink(ours, folder / "filter" / name, code);
+  code.clear();
+  for (const std::string& name : ours) {
+    fs::create_symlink(where.jobFilter.parent_path() / name, folder / "filter" / name, code);
     if (code) break;
   }
   std::ofstream(folder / "cups-files.conf") << "ServerBin " << folder.string() << "\nDataDir /usr/share/cups\n";

@@ -194,8 +194,15 @@ TEST_F(AccountPrintCommand, SharedSettingsOfAnAdministratorReachEveryUsersJob) {
   EXPECT_NE(job.find(Row("JOEP", Protected("teampass"))), std::string::npos);
   EXPECT_NE(job.find(Row("DAID", "DEPT-9")), std::string::npos);
 
+  // The shared settings window shows them but lets this user change nothing.
+  const CommandRun run = Print("panel \"Job Accounting\"\nclick 1002\nset 2007 \"mine\"\n", {"--options"});
+  EXPECT_EQ(run.status, 2) << run.out;
+  EXPECT_NE(run.out.find("refused it"), std::string::npos) << run.out;
+
   // Identification at print time, as the administrator chose for everyone:
-  // each user answers the window.
+  // each user answers the window. The typed password is remembered, which
+  // without a keyring shows the not-remembered alert first.
+  if (!qrk::test::KeyringAvailable()) GTEST_SKIP() << "the print-time half needs an unlocked keyring on a session bus";
   ShareValue("com.kelvarion.qrn.printsettings.JBAAdminUserSettingRadioBtnReference", "0");
   ShareValue("com.kelvarion.qrn.printsettings.JBAAdminUserInputRadioBtnReference", "1");
   ShareValue("com.kelvarion.qrn.printsettings.JBAAdminUserIDFormatCheckboxReference", "0");
@@ -203,11 +210,6 @@ TEST_F(AccountPrintCommand, SharedSettingsOfAnAdministratorReachEveryUsersJob) {
   EXPECT_NE(asked.find(Row("JOAU", "frank")), std::string::npos) << asked.substr(0, 600);
   EXPECT_NE(asked.find(Row("JOEP", Protected("frankpw"))), std::string::npos);
   EXPECT_EQ(asked.find("@JOAU=team"), std::string::npos);
-
-  // The shared settings window shows them but lets this user change nothing.
-  const CommandRun run = Print("panel \"Job Accounting\"\nclick 1002\nset 2007 \"mine\"\n", {"--options"});
-  EXPECT_EQ(run.status, 2) << run.out;
-  EXPECT_NE(run.out.find("refused it"), std::string::npos) << run.out;
 }
 
 TEST_F(AccountPrintCommand, FixedIdentificationOfTheInfoSetModes) {

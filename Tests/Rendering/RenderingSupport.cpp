@@ -122,8 +122,11 @@ std::string PrintThroughChain(const fs::path& folder, const fs::path& job, int n
   const fs::path serverBin = folder / "serverbin";
   if (!fs::exists(serverBin / "filter")) {
     fs::create_directories(serverBin / "filter");
+    // The installed driver's filters are left out: ours are the built ones.
     for (const auto& entry : fs::directory_iterator("/usr/lib/cups/filter")) {
-      fs::create_symlink(entry.path(), serverBin / "filter" / entry.path().filename());
+      const auto name = entry.path().filename();
+      if (name == "jobfilter" || name == "jobfilter-image") continue;
+      fs::create_symlink(entry.path(), serverBin / "filter" / name);
     }
     fs::create_symlink(JOBFILTER_PATH, serverBin / "filter" / "jobfilter");
     fs::create_symlink(JOBFILTER_IMAGE_PATH, serverBin / "filter" / "jobfilter-image");

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -78,8 +79,14 @@ std::string PrivateCups::Start(const std::vector<std::string>& filters, bool onL
   for (const char* dir : {"backend", "cgi-bin", "daemon", "monitor", "notifier"}) {
     fs::create_symlink(std::string(kSystemServerBin) + "/" + dir, root_ + "/serverbin/" + dir);
   }
+  // A filter of ours installed on the machine is left out: the link would
+  // be in the way of the built one, and copying onto it would overwrite the
+  // installed program.
   for (const auto& entry : fs::directory_iterator(std::string(kSystemServerBin) + "/filter")) {
-    fs::create_symlink(entry.path(), root_ + "/serverbin/filter/" + entry.path().filename().string());
+    const std::string name = entry.path().filename().string();
+    const bool ours = std::any_of(filters.begin(), filters.end(),
+                                  [&](const std::string& filter) { return fs::path(filter).filename() == name; });
+    if (!ours) fs::create_symlink(entry.path(), root_ + "/serverbin/filter/" + name);
   }
   for (const std::string& filter : filters) {
     const std::string target = root_ + "/serverbin/filter/" + fs::path(filter).filename().string();
@@ -108,6 +115,10 @@ std::string PrivateCups::Start(const std::vector<std::string>& filters, bool onL
 
   const std::string conf = root_ + "/etc/cupsd.conf";
   const std::string files = root_ + "/etc/cups-files.conf";
+  if (beforeStart) {
+    const std::string reason = beforeStart(conf);
+    if (!reason.empty()) return reason;
+  }
   scheduler_ = fork();
   if (scheduler_ == 0) {
     execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), static_cast<char*>(nullptr));

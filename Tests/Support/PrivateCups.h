@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ class PrivateCups {
 
   const std::string& Root() const { return root_; }
   std::string ErrorLog() const;
+
+  // Run on the written cupsd.conf (its path) before the scheduler starts,
+  // to add a test's policies or run a configuration step under test; a
+  // non-empty answer stops the start with that reason.
+  std::function<std::string(const std::string& conf)> beforeStart;
 
  private:
   std::optional<TemporaryFolder> folder_;  // removed after the scheduler stops

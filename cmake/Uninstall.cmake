@@ -1,0 +1,35 @@
+# The uninstall target's script: removes every file the last install wrote
+# (install_manifest.txt of the build folder, under the same DESTDIR), then
+# the driver's own folders when they are left empty. Folders that hold
+# other data (the any-user preferences, the special-page spool) stay. On
+# the real system, cupsd.conf loses the driver's secret option names first.
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "${MANIFEST} is missing: nothing was installed from this build folder")
+endif()
+if("$ENV{DESTDIR}" STREQUAL "" AND EXISTS "${CUPS_CONFIG_TOOL}" AND EXISTS "${CUPSD_CONF}")
+  execute_process(COMMAND "${CUPS_CONFIG_TOOL}" --remove "${CUPSD_CONF}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(WARNING "the secret option names stay in ${CUPSD_CONF}")
+  endif()
+endif()
+file(STRINGS "${MANIFEST}" files)
+foreach(file IN LISTS files)
+  set(path "$ENV{DESTDIR}${file}")
+  if(EXISTS "${path}" OR IS_SYMLINK "${path}")
+    message(STATUS "Removing ${path}")
+    file(REMOVE "${path}")
+  endif()
+endforeach()
+# Deepest first, so that a bundle's folders go before the bundle.
+list(SORT FOLDERS)
+list(REVERSE FOLDERS)
+foreach(folder IN LISTS FOLDERS)
+  set(path "$ENV{DESTDIR}${folder}")
+  if(IS_DIRECTORY "${path}")
+    file(GLOB_RECURSE left LIST_DIRECTORIES false "${path}/*")
+    if(left STREQUAL "")
+      message(STATUS "Removing ${path}")
+      file(REMOVE_RECURSE "${path}")
+    endif()
+  endif()
+endforeach()
