@@ -3,6 +3,7 @@
 // print-type rules, conflicts, the constraint cache, the values written, and
 // the faults of the panel's first design that are mended here.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -313,6 +314,31 @@ TEST(FeaturesPanel, ConstraintCacheFromFileIsReadOnceAndAMissingFileFallsBackToT
     found += std::find(values.begin(), values.end(), value) != values.end();
   });
   EXPECT_EQ(found, computed.size());
+}
+
+// Regression: a constraint cache named as a FIFO blocked the panel forever in
+// open(), and /dev/zero grew without end, even for a printer whose mode
+// switches the panel off. Neither is a plain file: both read as no cache.
+TEST(FeaturesPanel, ConstraintCacheThatIsNoPlainFileReadsAsNoCache) {
+  qrk::test::TemporaryFolder folder;
+  const fs::path fifo = folder.path() / "cache.cdf";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);  // no writer ever opens it
+  for (const char* mode : {"Default03", "Disabled"}) {
+    for (const std::string& cache : {fifo.string(), std::string("/dev/zero")}) {
+      SCOPED_TRACE(std::string(mode) + " " + cache);
+      std::string text = qrk::test::ReadFile(ExamplePPD(mode));
+      const std::size_t named = text.find("*QRQCDFSetting:");
+      if (named != std::string::npos) text.erase(named, text.find('\n', named) + 1 - named);
+      text += "*QRQCDFSetting: \"" + cache + "\"\n";
+      qrk::test::WriteFile(folder.path() / "printer.ppd", text);
+      BuiltPanel built(folder.path() / "printer.ppd");
+      EXPECT_EQ(built.keys.has_value(), std::string(mode) != "Disabled");
+      // The PPD's own constraints stand in for the cache.
+      XppdMultimapFeatures computed;
+      built.panel.xSetxppd(built.host.ppdFile(), &computed);
+      EXPECT_EQ(built.panel.ConstraintCache()->size(), computed.size());
+    }
+  }
 }
 
 // Regression: "Save to Mailbox" was learnt from a preference written only
