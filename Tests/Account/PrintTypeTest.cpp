@@ -239,13 +239,16 @@ TEST(PrintTypeFields, ThePrintersSmallestPasscodeLength) {
   }
 }
 
-TEST(PrintTypeFields, AMessageWithoutTheNumberMarkIsShownAsItIs) {
-  // A printer naming a table this bundle lacks: every text is "no
-  // translation", which has no "[n]"; the refusal still has its text.
+TEST(PrintTypeFields, APrinterNamingAMissingTableGetsTheDefaultTexts) {
+  // A printer naming a table this bundle lacks: the texts come from the
+  // default table, with the range filled in (not "no translation").
   TemporaryFolder folder;
   PrintTypePanelUnderTest t(EditedPPD(
       folder, "L.ppd", {{R"(\*QRQMailBoxSettings)", "*QRLocalizableFileIndex: \"77\"\n*QRQMailBoxSettings"}}));
-  EXPECT_EQ(t.panel->getMailBoxPrintWndPtr()->getNumberPtr()->PreRefusal("0").value_or(""), "no translation");
+  PrintTypePanelUnderTest plain;
+  const std::string refusal = t.panel->getMailBoxPrintWndPtr()->getNumberPtr()->PreRefusal("0").value_or("");
+  EXPECT_EQ(refusal.find("no translation"), std::string::npos) << refusal;
+  EXPECT_EQ(refusal, plain.panel->getMailBoxPrintWndPtr()->getNumberPtr()->PreRefusal("0").value_or("-"));
 }
 
 TEST(PrintTypeClock, DelayedTimesAcrossMidnightAndDaylightSavingChanges) {

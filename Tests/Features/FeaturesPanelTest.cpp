@@ -454,19 +454,21 @@ TEST(FeaturesPanel, SecondRestoreReadsValuesWithoutRebuilding) {
   EXPECT_EQ(dynamic_cast<platform::PopUpButton*>(built.ControlFor("QRStaple"))->indexOfSelectedItem(), 3);
 }
 
-TEST(FeaturesPanel, NamesComeFromTheTableThePPDNamesAndMissingKeysSayNoTranslation) {
+TEST(FeaturesPanel, NamesComeFromTheTableThePPDNamesAndAMissingTableFallsBackToTheDefault) {
   BuiltPanel plain(ExamplePPD("Default00"));
   EXPECT_EQ(plain.panel.panelName(), "Printer Features");
   BuiltPanel variant(ExamplePPD("Default01"));
   EXPECT_EQ(variant.panel.panelName(), "Finishing Options");
-  // A table the bundle lacks: every text says so, nothing breaks.
+  // A table the bundle lacks: the default table names everything (it
+  // used to be "no translation" everywhere).
   qrk::test::TemporaryFolder folder;
   std::string text = qrk::test::ReadFile(ExamplePPD("Default01"));
   text.replace(text.find("*QRLocalizableFileIndex: \"01\""), 29, "*QRLocalizableFileIndex: \"99\"");
   qrk::test::WriteFile(folder.path() / "printer.ppd", text);
   BuiltPanel missing(folder.path() / "printer.ppd");
-  EXPECT_EQ(missing.panel.panelName(), "no translation");
-  EXPECT_EQ(missing.Groups().front(), "no translation 1");
+  EXPECT_EQ(missing.panel.panelName(), plain.panel.panelName());
+  ASSERT_FALSE(missing.Groups().empty());
+  for (const std::string& group : missing.Groups()) EXPECT_EQ(group.find("no translation"), std::string::npos);
 }
 
 // Every page of every example printer: the views of the shown page lie
