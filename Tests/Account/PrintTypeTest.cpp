@@ -467,5 +467,34 @@ TEST_F(PrintTypeCommand, ATooShortPasscodeStopsPrintingWithTheWarning) {
   EXPECT_EQ(stopped.job, "");
 }
 
+TEST_F(PrintTypeCommand, ARememberedMailBoxNumberIsCheckedAgainAtPrint) {
+  // Mailbox 75 set up while the printer had 100 boxes...
+  const fs::path hundred = Printer("same");
+  const Run first = Print(hundred,
+                          "panel \"Print Type\"\npick 101 4\nset 1041 \"75\"\n"
+                          "set 1042 \"97531\"\nclick 1047\nprint\n");
+  ASSERT_EQ(first.status, 0) << first.out;
+  // ...then the printer's largest changes: 75 prints only while it fits.
+  const struct {
+    const char* largest;
+    bool prints;
+  } cases[] = {{"75", true}, {"74", false}, {"50", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.largest);
+    fs::remove(hundred);
+    const fs::path changed =
+        Printer("same", {{"QRQMailBoxSettings: \"100\"", std::string("QRQMailBoxSettings: \"") + c.largest + "\""}});
+    const Run run = Print(changed, "print\n");
+    if (c.prints) {
+      EXPECT_EQ(run.status, 0) << run.out;
+      EXPECT_NE(run.job.find("@PJL SET BOXNUMBER=75\r\n"), std::string::npos);
+    } else {
+      EXPECT_EQ(run.status, 3) << run.out;
+      EXPECT_NE(run.out.find(c.largest), std::string::npos) << run.out;
+      EXPECT_EQ(run.job, "");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace jba::test
