@@ -1,7 +1,7 @@
 // The accounting panel.
 #include "JBAPDEqrk.h"
 
-#include <cstdio>
+#include <unistd.h>
 
 #include "Bundle/Bundle.h"
 #include "HostInformation.h"
@@ -12,6 +12,7 @@
 #include "Preferences/Preferences.h"
 #include "Printing/PrintSession.h"
 #include "Printing/PrintSettings.h"
+#include "System/RegularFile.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/PopUpButton.h"
 #include "Toolkit/TextField.h"
@@ -41,13 +42,15 @@ using pde::Outlet;
 constexpr PanelOpenRulesAccount kAccountingOpenRules{.buildOnlyOnce = true};
 
 // The version text ends with a full stop when the PPD names a constraint
-// cache file that cannot be read.
+// cache file that cannot be read. Only a plain file counts: opening a FIFO
+// named there must not block the panel.
 bool CDFSupported(ppd_file_t* ppd) {
   const ppd_attr_t* file = ppd ? ppdFindAttr(ppd, kCDFSettingAttribute, nullptr) : nullptr;
   if (!file || !file->value) return true;
-  std::FILE* opened = std::fopen(file->value, "r");
-  if (!opened) return false;
-  std::fclose(opened);
+  std::string error;
+  const int opened = platform::OpenRegularFile(file->value, platform::kMaxPPDBytes, &error);
+  if (opened < 0) return false;
+  ::close(opened);
   return true;
 }
 

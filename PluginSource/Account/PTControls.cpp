@@ -529,6 +529,19 @@ void PTMBNTextEditCtrlMN::SetValueFromUIToControl() {
   ctrlDataSize = static_cast<std::uint32_t>(kept.size());
 }
 
+bool PTMBNTextEditCtrlMN::InvalidateDataOnPrintCommand() {
+  if (!ToValidate()) return true;
+  // The committed value prints; an open window's field is checked when it
+  // is left, as it always was.
+  const std::string text(ctrlDataBlkPtr.text());
+  std::optional<std::string> refused = PreRefusal(text);
+  if (!refused) refused = Refusal(text);
+  if (!refused) return true;
+  Alert(*refused);
+  if (PTPanelContext* panel = PTPanelOf(*this)) panel->setJobStatus(kJobStatusCancel);
+  return false;
+}
+
 std::optional<std::string> PTMBNTextEditCtrlMN::PreRefusal(std::string_view text) const {
   const int number = getIntFromString(std::string(text).c_str(), kMailBoxNumberBytes);
   if (text.size() > static_cast<std::size_t>(kMailBoxNumberBytes) || number < 1 || number > iMaxMailBoxNumber) {

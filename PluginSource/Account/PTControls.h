@@ -223,6 +223,10 @@ class PTMBNTextEditCtrlMN : public PTTextEditCtrlMN {
   void SetPPDKey(const char* key) { kPPDMainKey = key; }
   bool InitializeCtrl(const platform::Bundle* bundle, ppd_file_t* ppd) override;
   void SetValueFromUIToControl() override;
+  // The check when Print is clicked: a remembered number is checked again
+  // against the field's rules and the printer's largest (which may have
+  // dropped since); a refused one shows the alert and cancels the job.
+  bool InvalidateDataOnPrintCommand() override;
   std::optional<std::string> PreRefusal(std::string_view text) const override;
   std::optional<std::string> Refusal(std::string_view text) const override;
   std::optional<std::string> CancelRefusal(std::string_view text) const override { return PreRefusal(text); }

@@ -237,6 +237,12 @@ bool PrintTypePDEqrk::OnClickPrintCommand() {
     // The check, or the passcode warning it shows, sets the job status.
     (void)ptSecurePrintWindow->getSecurePasscodePtr()->InvalidateDataOnPrintCommand();
   }
+  if (PrintTypeListCtrl && PrintTypeListCtrl->GetCurrentControlArrayNumber() + 1 == kPrintTypeMailBox &&
+      ptMailBoxPrintWindow && ptMailBoxPrintWindow->getNumberPtr()) {
+    // A remembered number is checked again: the printer's largest may have
+    // dropped, or the preference file may hold anything.
+    (void)ptMailBoxPrintWindow->getNumberPtr()->InvalidateDataOnPrintCommand();
+  }
   return JobStatus == kJobStatusGoOn;
 }
 

@@ -2,7 +2,7 @@
 // so a password key added there is hidden without an edit here.
 #include "SecretOptionNames.h"
 
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace qrk::cupsconfig {
 

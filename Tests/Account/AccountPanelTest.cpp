@@ -2,10 +2,12 @@
 // account modes, the print command with and without the print-time window,
 // the keys each mode writes, and the values each rule sends.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "AccountTestSupport.h"
 #include "JBAControls.h"
 #include "JBAWindows.h"
+#include "TestSupport.h"
 #include "Tickets/TicketKeys.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/TextField.h"
@@ -16,6 +18,22 @@ namespace {
 
 using U = SettingsTags<kUserWindowTagBase>;
 using I = InputTags;
+
+// Regression: a constraint cache named as a FIFO blocked the panel forever in
+// open() (a FIFO without writer: the old code never returns). A FIFO or a
+// device is no readable cache, and the panel is built as for a missing file.
+TEST(AccountPanel, ConstraintCacheThatIsNoPlainFileDoesNotBlockThePanel) {
+  qrk::test::TemporaryFolder folder;
+  const std::filesystem::path fifo = folder.path() / "cache.cdf";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);  // no writer ever opens it
+  for (const std::string& cache : {fifo.string(), std::string("/dev/zero")}) {
+    SCOPED_TRACE(cache);
+    const std::filesystem::path ppd = folder.path() / "printer.ppd";
+    qrk::test::WriteFile(ppd, qrk::test::ReadFile(kFixtures / "account.ppd") + "*QRQCDFSetting: \"" + cache + "\"\n");
+    PanelUnderTest t(true, ppd);  // builds the panel and restores its values
+    EXPECT_NE(t.panel->panelView(), nullptr);
+  }
+}
 
 TEST(AccountPanel, PrintTimeWindowAsksAndItsEntryIsSent) {
   PanelUnderTest t;

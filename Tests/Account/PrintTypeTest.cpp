@@ -239,13 +239,16 @@ TEST(PrintTypeFields, ThePrintersSmallestPasscodeLength) {
   }
 }
 
-TEST(PrintTypeFields, AMessageWithoutTheNumberMarkIsShownAsItIs) {
-  // A printer naming a table this bundle lacks: every text is "no
-  // translation", which has no "[n]"; the refusal still has its text.
+TEST(PrintTypeFields, APrinterNamingAMissingTableGetsTheDefaultTexts) {
+  // A printer naming a table this bundle lacks: the texts come from the
+  // default table, with the range filled in (not "no translation").
   TemporaryFolder folder;
   PrintTypePanelUnderTest t(EditedPPD(
       folder, "L.ppd", {{R"(\*QRQMailBoxSettings)", "*QRLocalizableFileIndex: \"77\"\n*QRQMailBoxSettings"}}));
-  EXPECT_EQ(t.panel->getMailBoxPrintWndPtr()->getNumberPtr()->PreRefusal("0").value_or(""), "no translation");
+  PrintTypePanelUnderTest plain;
+  const std::string refusal = t.panel->getMailBoxPrintWndPtr()->getNumberPtr()->PreRefusal("0").value_or("");
+  EXPECT_EQ(refusal.find("no translation"), std::string::npos) << refusal;
+  EXPECT_EQ(refusal, plain.panel->getMailBoxPrintWndPtr()->getNumberPtr()->PreRefusal("0").value_or("-"));
 }
 
 TEST(PrintTypeClock, DelayedTimesAcrossMidnightAndDaylightSavingChanges) {
@@ -462,6 +465,35 @@ TEST_F(PrintTypeCommand, ATooShortPasscodeStopsPrintingWithTheWarning) {
   EXPECT_EQ(stopped.status, 3) << stopped.out;
   EXPECT_NE(stopped.out.find(Text("Message61")), std::string::npos) << stopped.out;
   EXPECT_EQ(stopped.job, "");
+}
+
+TEST_F(PrintTypeCommand, ARememberedMailBoxNumberIsCheckedAgainAtPrint) {
+  // Mailbox 75 set up while the printer had 100 boxes...
+  const fs::path hundred = Printer("same");
+  const Run first = Print(hundred,
+                          "panel \"Print Type\"\npick 101 4\nset 1041 \"75\"\n"
+                          "set 1042 \"97531\"\nclick 1047\nprint\n");
+  ASSERT_EQ(first.status, 0) << first.out;
+  // ...then the printer's largest changes: 75 prints only while it fits.
+  const struct {
+    const char* largest;
+    bool prints;
+  } cases[] = {{"75", true}, {"74", false}, {"50", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.largest);
+    fs::remove(hundred);
+    const fs::path changed =
+        Printer("same", {{"QRQMailBoxSettings: \"100\"", std::string("QRQMailBoxSettings: \"") + c.largest + "\""}});
+    const Run run = Print(changed, "print\n");
+    if (c.prints) {
+      EXPECT_EQ(run.status, 0) << run.out;
+      EXPECT_NE(run.job.find("@PJL SET BOXNUMBER=75\r\n"), std::string::npos);
+    } else {
+      EXPECT_EQ(run.status, 3) << run.out;
+      EXPECT_NE(run.out.find(c.largest), std::string::npos) << run.out;
+      EXPECT_EQ(run.job, "");
+    }
+  }
 }
 
 }  // namespace

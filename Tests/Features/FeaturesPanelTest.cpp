@@ -3,6 +3,7 @@
 // print-type rules, conflicts, the constraint cache, the values written, and
 // the faults of the panel's first design that are mended here.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -315,6 +316,31 @@ TEST(FeaturesPanel, ConstraintCacheFromFileIsReadOnceAndAMissingFileFallsBackToT
   EXPECT_EQ(found, computed.size());
 }
 
+// Regression: a constraint cache named as a FIFO blocked the panel forever in
+// open(), and /dev/zero grew without end, even for a printer whose mode
+// switches the panel off. Neither is a plain file: both read as no cache.
+TEST(FeaturesPanel, ConstraintCacheThatIsNoPlainFileReadsAsNoCache) {
+  qrk::test::TemporaryFolder folder;
+  const fs::path fifo = folder.path() / "cache.cdf";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);  // no writer ever opens it
+  for (const char* mode : {"Default03", "Disabled"}) {
+    for (const std::string& cache : {fifo.string(), std::string("/dev/zero")}) {
+      SCOPED_TRACE(std::string(mode) + " " + cache);
+      std::string text = qrk::test::ReadFile(ExamplePPD(mode));
+      const std::size_t named = text.find("*QRQCDFSetting:");
+      if (named != std::string::npos) text.erase(named, text.find('\n', named) + 1 - named);
+      text += "*QRQCDFSetting: \"" + cache + "\"\n";
+      qrk::test::WriteFile(folder.path() / "printer.ppd", text);
+      BuiltPanel built(folder.path() / "printer.ppd");
+      EXPECT_EQ(built.keys.has_value(), std::string(mode) != "Disabled");
+      // The PPD's own constraints stand in for the cache.
+      XppdMultimapFeatures computed;
+      built.panel.xSetxppd(built.host.ppdFile(), &computed);
+      EXPECT_EQ(built.panel.ConstraintCache()->size(), computed.size());
+    }
+  }
+}
+
 // Regression: "Save to Mailbox" was learnt from a preference written only
 // when a job is printed, so within one dialog the previous job's type
 // decided. The job's settings (which the print-type panel writes at once)
@@ -428,19 +454,21 @@ TEST(FeaturesPanel, SecondRestoreReadsValuesWithoutRebuilding) {
   EXPECT_EQ(dynamic_cast<platform::PopUpButton*>(built.ControlFor("QRStaple"))->indexOfSelectedItem(), 3);
 }
 
-TEST(FeaturesPanel, NamesComeFromTheTableThePPDNamesAndMissingKeysSayNoTranslation) {
+TEST(FeaturesPanel, NamesComeFromTheTableThePPDNamesAndAMissingTableFallsBackToTheDefault) {
   BuiltPanel plain(ExamplePPD("Default00"));
   EXPECT_EQ(plain.panel.panelName(), "Printer Features");
   BuiltPanel variant(ExamplePPD("Default01"));
   EXPECT_EQ(variant.panel.panelName(), "Finishing Options");
-  // A table the bundle lacks: every text says so, nothing breaks.
+  // A table the bundle lacks: the default table names everything (it
+  // used to be "no translation" everywhere).
   qrk::test::TemporaryFolder folder;
   std::string text = qrk::test::ReadFile(ExamplePPD("Default01"));
   text.replace(text.find("*QRLocalizableFileIndex: \"01\""), 29, "*QRLocalizableFileIndex: \"99\"");
   qrk::test::WriteFile(folder.path() / "printer.ppd", text);
   BuiltPanel missing(folder.path() / "printer.ppd");
-  EXPECT_EQ(missing.panel.panelName(), "no translation");
-  EXPECT_EQ(missing.Groups().front(), "no translation 1");
+  EXPECT_EQ(missing.panel.panelName(), plain.panel.panelName());
+  ASSERT_FALSE(missing.Groups().empty());
+  for (const std::string& group : missing.Groups()) EXPECT_EQ(group.find("no translation"), std::string::npos);
 }
 
 // Every page of every example printer: the views of the shown page lie

@@ -146,6 +146,11 @@ TEST_F(FeaturesPrintCommand, SaveToMailboxKeepsOptionsAtTheirDefaultsAndDisabled
   ASSERT_TRUE(platform::CFPreferencesSetValue(key, std::string("5"), platform::kCFPreferencesAnyApplication,
                                               platform::kCFPreferencesCurrentUser,
                                               platform::kCFPreferencesCurrentHost));
+  // A mailbox job needs its box: the number is checked again at print.
+  const std::string box = std::string("Default00") + QRN_TICKET_PREFIX "PrintTypeMBNReference";
+  ASSERT_TRUE(platform::CFPreferencesSetValue(box, std::string("7"), platform::kCFPreferencesAnyApplication,
+                                              platform::kCFPreferencesCurrentUser,
+                                              platform::kCFPreferencesCurrentHost));
   ASSERT_TRUE(platform::CFPreferencesSynchronize(platform::kCFPreferencesAnyApplication,
                                                  platform::kCFPreferencesCurrentUser,
                                                  platform::kCFPreferencesCurrentHost));

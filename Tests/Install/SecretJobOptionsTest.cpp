@@ -15,7 +15,7 @@
 
 #include "PrivateCups.h"
 #include "TestSupport.h"
-#include "TicketKeys.h"
+#include "Tickets/TicketKeys.h"
 
 namespace {
 

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <ostream>
+#include <sstream>
 
+#include "System/RegularFile.h"
 #include "XPPD.h"
 
 namespace pde::QRK_PDE_NAMESPACE {
@@ -101,8 +103,13 @@ int CQuickXPPD::SetFileHead(std::ostream&, ppd_file_t*) { return 0; }
 
 int CQuickXPPD::SetFileStamp(std::ostream& stream) {
   if (!m_ppdPath) return 0;
-  std::ifstream ppdFile(m_ppdPath, std::ios::binary);
-  if (!ppdFile.is_open()) return 0;
+  // Only a plain PPD is searched: a FIFO or device in its place leaves the
+  // cache without a stamp rather than blocking.
+  platform::RegularFileOptions options;
+  options.maxBytes = platform::kMaxPPDBytes;
+  std::optional<std::string> bytes = platform::ReadRegularFile(m_ppdPath, options);
+  if (!bytes) return 0;
+  std::istringstream ppdFile(std::move(*bytes));
   // The PPD is read in segments ending at carriage returns; with CR LF line
   // ends the stamp's segment starts with the LF of the line before. A PPD
   // whose lines end in LF alone is one segment: keep only the stamp's line,

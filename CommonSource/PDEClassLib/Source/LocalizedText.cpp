@@ -10,7 +10,14 @@ namespace pde::QRK_PDE_NAMESPACE {
 std::optional<std::string> LocalizedText(const platform::Bundle* bundle, const char* key,
                                          const std::optional<std::string>& table) {
   if (!bundle || !key) return std::nullopt;
-  return bundle->localizedStringForKey(key, kNoTranslation, table ? *table : std::string());
+  if (table && !table->empty()) {
+    // A key holds no bytes below 0x01, so this fallback value is never a
+    // real translation: it tells "not in the named table" apart.
+    static constexpr char kNotInTable[] = "\x01";
+    std::string text = bundle->localizedStringForKey(key, kNotInTable, *table);
+    if (text != kNotInTable) return text;
+  }
+  return bundle->localizedStringForKey(key, kNoTranslation, std::string());
 }
 
 int RunLocalizedAlert(const platform::Bundle* bundle, const char* messageKey, const std::optional<std::string>& table) {

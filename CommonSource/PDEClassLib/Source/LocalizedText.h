@@ -15,9 +15,10 @@ namespace pde::QRK_PDE_NAMESPACE {
 // What a lookup answers for a key the table does not have.
 inline constexpr char kNoTranslation[] = "no translation";
 
-// The key's text in the table (the bundle's default table when none is
-// named), "no translation" when the table lacks it; nothing without bundle
-// or key.
+// The key's text in the table the printer names, else in the bundle's
+// default table (a printer may name a table this bundle lacks, or one
+// without the key); "no translation" when neither has it; nothing without
+// bundle or key.
 std::optional<std::string> LocalizedText(const platform::Bundle* bundle, const char* key,
                                          const std::optional<std::string>& table);
 

@@ -3,12 +3,13 @@
 
 #include <strings.h>
 
-#include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include "CQuickXPPD.h"
 #include "PPDScan.h"
 #include "PPDText.h"
+#include "System/RegularFile.h"
 
 namespace pde::QRK_PDE_NAMESPACE {
 namespace {
@@ -173,8 +174,13 @@ int GetXPPD(ppd_file_t* ppd, XppdMultimap* xppd, const char* baseName, const cha
   const std::string section = XPPDSectionName(baseName);
   const ppd_attr_t* found = ppdFindAttr(ppd, attribute.c_str(), nullptr);
   if (!found || !found->value || !*found->value) return 1;
-  std::ifstream file(found->value, std::ios::binary);
-  if (!file.is_open()) return 1;
+  // The cache is a plain file no bigger than a PPD; a FIFO or device named
+  // here must not block or flood the panel, so it reads as no cache.
+  platform::RegularFileOptions options;
+  options.maxBytes = platform::kMaxPPDBytes;
+  std::optional<std::string> bytes = platform::ReadRegularFile(found->value, options);
+  if (!bytes) return 1;
+  std::istringstream file(std::move(*bytes));
   CQuickXPPD reader(xppd, section.c_str());
   file >> reader;
   return 0;
