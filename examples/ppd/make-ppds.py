@@ -341,15 +341,15 @@ def number(value):
 
 
 def job_option_block(entry, order):
-    keyword, text, kind, spec = entry
+    keyword, text, kind, shape = entry
     lines = ["*JCLOpenUI *%s/%s: PickOne" % (keyword, text), "*OrderDependency: %d JCLSetup *%s" % (order, keyword)]
     if kind == "PickOne":
-        default, items = spec
+        default, items = shape
         lines.append("*Default%s: %s" % (keyword, default))
         lines += ['*%s %s/%s: ""' % (keyword, name, ctext) for name, ctext in items]
         lines.append("*JCLCloseUI: *%s" % keyword)
         return "\n".join(lines)
-    name, ptext, ptype, low, high = spec
+    name, ptext, ptype, low, high = shape
     lines += ["*Default%s: None" % keyword, '*%s None/None: ""' % keyword, "*JCLCloseUI: *%s" % keyword,
               '*Custom%s True/Custom: ""' % keyword,
               "*ParamCustom%s %s/%s: 1 %s %s %s" % (keyword, name, ptext, ptype, number(low), number(high))]
