@@ -266,7 +266,8 @@ TEST_F(PrintCommandTest, AnInterruptedOutputLeavesNoPartialFile) {
   // when the command is stopped.
   const fs::path document = folder.path() / "endless.ps", output = folder.path() / "job.prn";
   ASSERT_EQ(mkfifo(document.c_str(), 0600), 0);
-  const int writer = open(document.c_str(), O_RDWR);
+  // Close-on-exec: the command and its filter must not hold a writer too.
+  const int writer = open(document.c_str(), O_RDWR | O_CLOEXEC);
   ASSERT_GE(writer, 0);
   const std::string start = "%!PS-Adobe-3.0\n";
   ASSERT_EQ(write(writer, start.data(), start.size()), static_cast<ssize_t>(start.size()));
@@ -275,8 +276,15 @@ TEST_F(PrintCommandTest, AnInterruptedOutputLeavesNoPartialFile) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  // A process group of its own, so that the filter left behind by the
+  // stopped command can be ended with it.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, QRK_PRINT, nullptr, nullptr, argv.data(), environ), 0);
+  ASSERT_EQ(posix_spawn(&pid, QRK_PRINT, nullptr, &attributes, argv.data(), environ), 0);
+  posix_spawnattr_destroy(&attributes);
   auto partialExists = [&] {
     for (const auto& entry : fs::directory_iterator(folder.path())) {
       if (entry.path().filename().string().rfind("job.prn.", 0) == 0) return true;
@@ -288,7 +296,8 @@ TEST_F(PrintCommandTest, AnInterruptedOutputLeavesNoPartialFile) {
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);
-  close(writer);  // lets the orphaned filter end
+  kill(-pid, SIGKILL);  // the filter, still reading the endless document
+  close(writer);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
   EXPECT_FALSE(partialExists());
   EXPECT_FALSE(fs::exists(output));
