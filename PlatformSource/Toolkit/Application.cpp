@@ -73,6 +73,14 @@ void Application::windowWillClose(Window* window) {
 void Application::clearRecords() {
   beeps_ = 0;
   alerts_.clear();
+  notices_.clear();
+  printingRefusals_.clear();
+}
+
+std::vector<std::string> Application::takeNotices() {
+  std::vector<std::string> taken;
+  taken.swap(notices_);
+  return taken;
 }
 
 void NSBeep() { Application::shared().beep(); }

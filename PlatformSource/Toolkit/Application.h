@@ -49,7 +49,8 @@ class Application {
   bool isInModalSession(const Window* window) const;
   int modalDepth() const { return static_cast<int>(sessions_.size()); }
 
-  // Beeps and alerts, recorded so that tests can see them.
+  // Beeps and alerts, recorded so that tests can see them; clearRecords
+  // forgets them with the notices and refusals below.
   void beep();
   // What a beep sounds like: a GUI plays the desktop's beep; headless it is
   // only counted.
@@ -57,6 +58,18 @@ class Application {
   int beepCount() const { return beeps_; }
   void recordAlert(AlertRecord record) { alerts_.push_back(std::move(record)); }
   const std::vector<AlertRecord>& alerts() const { return alerts_; }
+
+  // Notices that need no answer (a setting or password that could not be
+  // remembered, a panel left out of the dialog and why): the host shows
+  // each once (the scripted command on standard error), never as an alert.
+  void postNotice(std::string text) { notices_.push_back(std::move(text)); }
+  // The notices posted since the last call, oldest first.
+  std::vector<std::string> takeNotices();
+  // Reasons the job must not be printed whatever the panels answer (a
+  // remembered choice that no panel is left to carry): a host refuses to
+  // print while any stands, and says why.
+  void refusePrinting(std::string reason) { printingRefusals_.push_back(std::move(reason)); }
+  const std::vector<std::string>& printingRefusals() const { return printingRefusals_; }
   void clearRecords();
 
   // Called by a window being destroyed: its session, if any, is aborted.
@@ -74,6 +87,8 @@ class Application {
   int beeps_ = 0;
   std::function<void()> beepSound_;
   std::vector<AlertRecord> alerts_;
+  std::vector<std::string> notices_;
+  std::vector<std::string> printingRefusals_;
 };
 
 // The system beep.

@@ -4,12 +4,16 @@
 // variants name.
 #include "AccountPlugIn.h"
 
+#include <cstdlib>
+
 #include "Bundle/Bundle.h"
 #include "JBAPDEqrk.h"
 #include "JBATables.h"
 #include "PlugInBundle.h"
+#include "Preferences/Preferences.h"
 #include "PrintSessionHelpers.h"
 #include "PrintTypePDEqrk.h"
+#include "Toolkit/Application.h"
 
 const PlugInIdentity& ThisPlugInIdentity() { return kAccountPlugInIdentity; }
 
@@ -26,6 +30,36 @@ constexpr char kHelpType[] = "htm";
 constexpr char kHelpFolder[] = "Help";
 constexpr char kPTInterfacePrefix[] = "QRPrintType_";
 constexpr char kPTHelpPrefix[] = "SelectJobType_";
+
+// A panel is offered only when its interface files hold what it needs;
+// else the user is told which file failed and why. Answers the reason of a
+// panel not offered, nothing for one that is.
+std::optional<std::string> WhyNotOffered(HostedPanelMNAccount& panel) {
+  std::string why;
+  if (panel.CheckInterfaces(&why)) return std::nullopt;
+  platform::Application::shared().postNotice("the " + panel.panelName() + " panel is not offered: " + why);
+  return why;
+}
+
+// Without the print-type panel, a remembered stored-job type would go out
+// as a normal print: the job is refused instead, with the reason.
+void RefuseRememberedStoredJob(platform::PDEPlugInCallback* hostInfo, const platform::Bundle* bundle,
+                               const std::string& why) {
+  std::string printer, key;
+  if (SetPrinterString(hostInfo->printSession(), &printer) != 0 || printer.empty() ||
+      !CreateKeyWithCurrentPrinter(kPrintTypeReference, printer.c_str(), &key)) {
+    return;
+  }
+  const auto stored =
+      platform::CFPreferencesCopyValue(key, platform::kCFPreferencesAnyApplication, platform::kCFPreferencesCurrentUser,
+                                       platform::kCFPreferencesCurrentHost);
+  const int type = stored ? std::atoi(stored->c_str()) : kPrintTypeNone;
+  if (type < kPrintTypeSecure || type > kPrintTypeMailBox) return;
+  const char* item = printTypeListIniData.itemKeys[type - 1];
+  const std::string name = LocalizedText(bundle, item, std::nullopt).value_or(item);
+  platform::Application::shared().refusePrinting(
+      "the remembered print type \"" + name + "\" needs the print type panel, which could not be loaded (" + why + ")");
+}
 
 }  // namespace
 
@@ -102,13 +136,17 @@ std::vector<std::unique_ptr<platform::PDEPanel>> PrintAccountPDEPlugInqrk::PDEPa
     auto panel = std::make_unique<JBAPDEqrk>(pluginBundle ? pluginBundle : bundle, hostInfo);
     panel->setFirstInitialize(true);
     panel->setPDEType(*panelType);
-    panels.push_back(std::move(panel));
+    if (!WhyNotOffered(*panel)) panels.push_back(std::move(panel));
   }
   if (auto panelType = PrintTypePanelType(ppd, bundle)) {
     auto panel = std::make_unique<PrintTypePDEqrk>(pluginBundle ? pluginBundle : bundle, hostInfo);
     panel->setFirstInitialize(true);
     panel->setPDEType(*panelType);
-    panels.push_back(std::move(panel));
+    if (const auto why = WhyNotOffered(*panel)) {
+      RefuseRememberedStoredJob(hostInfo, bundle, *why);
+    } else {
+      panels.push_back(std::move(panel));
+    }
   }
   return panels;
 }
@@ -127,7 +165,7 @@ std::vector<std::unique_ptr<platform::PDEPanel>> JBAPDEPlugIn::PDEPanelsForType(
     // This entry keeps the first row's type for its panel.
     auto panel = std::make_unique<JBAPDEqrk>(pluginBundle ? pluginBundle : bundle, hostInfo);
     panel->setFirstInitialize(true);
-    panels.push_back(std::move(panel));
+    if (!WhyNotOffered(*panel)) panels.push_back(std::move(panel));
   }
   return panels;
 }
@@ -150,7 +188,11 @@ std::vector<std::unique_ptr<platform::PDEPanel>> PrintTypePDEPlugIn::PDEPanelsFo
     panel->setFirstInitialize(true);
     panel->SetCurrentPPD(hostInfo->ppdFile());
     panel->SetCurrentPMPrintSettings(hostInfo->printSettings());
-    panels.push_back(std::move(panel));
+    if (const auto why = WhyNotOffered(*panel)) {
+      RefuseRememberedStoredJob(hostInfo, bundle, *why);
+    } else {
+      panels.push_back(std::move(panel));
+    }
   }
   return panels;
 }

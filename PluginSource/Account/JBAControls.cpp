@@ -384,6 +384,13 @@ bool JBAWndUserIDTextEditCtrlMN::ConvertToTickectData(TicketBuffer& buffer) {
   return JBAWndTextEditCtrlMN::ConvertToTickectData(buffer);
 }
 
+bool JBAWndUserIDTextEditCtrlMN::CheckRememberedForPrint() {
+  const char* message = RefusalOf(ctrlDataBlkPtr.text());
+  if (!message) return true;
+  Refuse(message);
+  return false;
+}
+
 int JBAWndUserIDTextEditCtrlMN::GetSummaryText(platform::PlistDictionary* dictionary,
                                                platform::PlistArray* orderArray) {
   JBAInfoWndMN* window = dynamic_cast<JBAInfoWndMN*>(GetParenetPanel());

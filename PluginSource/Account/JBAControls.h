@@ -138,6 +138,9 @@ class JBAWndTextEditCtrlMN : public TextEditCtrlMNAccount {
 class JBAWndUserIDTextEditCtrlMN : public JBAWndTextEditCtrlMN {
  public:
   bool ConvertToTickectData(TicketBuffer& buffer) override;
+  // The committed user ID checked as typed input is: a refused or empty
+  // one shows the field's alert and answers false.
+  bool CheckRememberedForPrint();
   int GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) override;
 
  protected:

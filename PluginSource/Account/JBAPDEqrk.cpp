@@ -205,10 +205,7 @@ bool JBAPDEqrk::WriteSettings(platform::PrintSettings* settings, std::string* er
 bool JBAPDEqrk::saveValuesAndReturnError(std::string* error) {
   if (bFirstInitialzePDE) SimulationOpenPDE();
   if (jbaView) SetValueFromUIToControl();
-  if (SetValueToPreference() != 0) {
-    if (error) *error = "the accounting settings could not be stored";
-    return false;
-  }
+  RememberValues("the accounting settings");
   platform::PrintSettings* settings = GetCurrentPMPrintSettings();
   return !settings || WriteSettings(settings, error);
 }
@@ -226,6 +223,13 @@ bool JBAPDEqrk::OnClickPrintCommand() {
     jbaInputWndRes->Present();
     return JobStatus == kJobStatusGoOn;
   }
+  // A user ID fixed as "the name typed below" is checked again: an empty or
+  // edited preference must not send a job without its identification.
+  JBAInfoWndMN* window = getWindowInForce();
+  if (window && !isBillingIDFixed() && !window->CheckTypedUserIDForPrint()) {
+    JobStatus = kJobStatusCancel;
+    return false;
+  }
   JobStatus = kJobStatusGoOn;
   return true;
 }
@@ -240,7 +244,7 @@ bool JBAPDEqrk::shouldPrint() {
   if (bFirstInitialzePDE) SimulationOpenPDE();
   if (!OnClickPrintCommand()) return false;
   if (jbaView) SetValueFromUIToControl();
-  if (SetValueToPreference() != 0) return false;
+  RememberValues("the accounting settings");
   platform::PrintSettings* settings = HostPrintSettings();
   return !settings || WriteSettings(settings, nullptr);
 }

@@ -102,6 +102,9 @@ class JBAPDEqrk : public HostedPanelMNAccount, public JBAPanelContext {
  protected:
   std::vector<std::string> InterfaceFiles() const override;
   bool BindInterfaces() override;
+  // Every control of the panel and its windows has its element: one that
+  // is missing means a damaged file, and the panel is not offered.
+  bool EveryControlNeedsItsView() const override { return true; }
   platform::View* PanelRootView() const override { return jbaView; }
   const char* TitleKey() const override { return "Job Authentication Title"; }
   int RegisterHelpBook() override { return RegisterMyHelpBook(); }

@@ -75,7 +75,7 @@ void JBAInfoWndMN::JBAInfoWnd(const platform::InterfaceDocument& document, const
   RunTimeAddNewControl(sourceList_);
 
   caption("jbaWndUserIDTTText", "User ID text");
-  auto* userID = Make<JBAWndUserIDTextEditCtrlMN>(*this);
+  auto* userID = userID_ = Make<JBAWndUserIDTextEditCtrlMN>(*this);
   userID->JBAWndTextEditCtrl(pde::Outlet<TextField>(&document, "jbaWndUserIDEtxt"), &jbaWndUserIDEtxtIniData, nullptr,
                              t.userID, user, &jbaWndUserIDEtxtFltrData, "User ID", false);
   RunTimeAddNewControl(userID);
@@ -187,6 +187,11 @@ bool JBAInfoWndMN::getbDisplayPrevious() const { return DataValue(lastInput_) !=
 bool JBAInfoWndMN::getbHideUserID() const { return DataValue(maskUserID_) != 0; }
 bool JBAInfoWndMN::getbHideAccountID() const { return DataValue(maskAccountID_) != 0; }
 bool JBAInfoWndMN::getbUseLoginNameSelect() const { return DataValue(sourceList_) == 1; }
+
+bool JBAInfoWndMN::CheckTypedUserIDForPrint() {
+  if (!userID_ || getbUseLoginNameSelect()) return true;
+  return userID_->CheckRememberedForPrint();
+}
 
 // ---- The input window ----------------------------------------------------------
 

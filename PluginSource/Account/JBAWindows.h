@@ -44,6 +44,11 @@ class JBAInfoWndMN : public PopupWinInPanelMNAccount {
   bool getbHideUserID() const;
   bool getbHideAccountID() const;
   bool getbUseLoginNameSelect() const;
+  // The check when Print is clicked with the identification fixed in this
+  // window: a user ID "typed below" that is empty or refused shows the
+  // field's alert and answers false (the job must not go out without it).
+  // True when the login name is the user ID or the user ID is acceptable.
+  bool CheckTypedUserIDForPrint();
   JBAWndRadioButtonMN* getjbaWndJobInputRdioCtrl() const { return inputRadio_; }
   JBAWndLastInputCheckBoxMN* getjbaWndLastInputCboxCtrl() const { return lastInput_; }
   JBAWndCheckBoxMN* getjbaWndUserFrmtCboxCtrl() const { return maskUserID_; }
@@ -61,6 +66,7 @@ class JBAInfoWndMN : public PopupWinInPanelMNAccount {
   JBAWndRadioButtonMN* fixedRadio_ = nullptr;
   JBAWndRadioButtonMN* inputRadio_ = nullptr;
   JBAWndListCtrlMN* sourceList_ = nullptr;
+  JBAWndUserIDTextEditCtrlMN* userID_ = nullptr;
   JBAWndLastInputCheckBoxMN* lastInput_ = nullptr;
   JBAWndCheckBoxMN* maskUserID_ = nullptr;
   JBAWndCheckBoxMN* maskAccountID_ = nullptr;

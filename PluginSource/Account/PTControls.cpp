@@ -224,11 +224,14 @@ bool PTListCtrlMN::UIEventHandler() {
     return true;
   }
   PTPanelContext* panel = PTPanelOf(*this);
-  if (!panel || now <= kPrintTypeNone || now > kPrintTypeCount || !panel->OpenSetupWindow(now)) {
+  bool committed = false;
+  if (!panel || now <= kPrintTypeNone || now > kPrintTypeCount || !panel->OpenSetupWindow(now, &committed)) {
     if (popUp) popUp->selectItemAtIndex(before - 1);
     return false;
   }
-  // The window's Cancel may have put the list back to "Job Type None".
+  // A new type is taken only with its window's OK: Cancel goes back to the
+  // type chosen before, never to a stored-job type left half set up.
+  if (!committed && popUp) popUp->selectItemAtIndex(before - 1);
   PopupControlMNAccount::UIEventHandler();
   PublishPrintType();
   return true;
@@ -252,7 +255,7 @@ bool PTSetupButtonMN::UIEventHandler() {
   if (!list) return false;
   const int type = list->GetCurrentControlArrayNumber() + 1;
   if (type == kPrintTypeNone) return true;
-  return type > kPrintTypeNone && type <= kPrintTypeCount && panel->OpenSetupWindow(type);
+  return type > kPrintTypeNone && type <= kPrintTypeCount && panel->OpenSetupWindow(type, nullptr);
 }
 
 bool PTDefaultButtonMN::UIEventHandler() {
@@ -454,12 +457,27 @@ bool PTPWTextEditCtrlMN::InitializeCtrl(const platform::Bundle* bundle, ppd_file
   return PTTextEditCtrlMN::InitializeCtrl(bundle, ppd);
 }
 
-std::optional<std::string> PTPWTextEditCtrlMN::PreRefusal(std::string_view text) const {
-  const int length = CountedLength(text);
-  if (length < 0 || length > kPasscodeMaximum || length < iMinPasscode) {
-    return TextWithNumber("Message60", std::to_string(iMinPasscode) + " ");
-  }
+std::optional<std::string> PTPWTextEditCtrlMN::LengthRefusal(int length) const {
+  // Too long is told as such: the range message would read as if the
+  // passcode were too short.
+  if (length > kPasscodeMaximum) return TextWithNumber(kPasscodeTooLongKey, std::to_string(kPasscodeMaximum));
+  if (length < 0 || length < iMinPasscode) return TextWithNumber("Message60", std::to_string(iMinPasscode) + " ");
   return std::nullopt;
+}
+
+std::optional<std::string> PTPWTextEditCtrlMN::PreRefusal(std::string_view text) const {
+  return LengthRefusal(CountedLength(text));
+}
+
+bool PTPWTextEditCtrlMN::GetValueFromPreference() {
+  const bool read = PTTextEditCtrlMN::GetValueFromPreference();
+  rememberedTooLong = !read && StoredTextTooLong();
+  return read;
+}
+
+void PTPWTextEditCtrlMN::SetValueFromUIToControl() {
+  PTTextEditCtrlMN::SetValueFromUIToControl();
+  rememberedTooLong = false;
 }
 
 std::optional<std::string> PTPWTextEditCtrlMN::Refusal(std::string_view text) const {
@@ -488,11 +506,12 @@ bool PTPWTextEditCtrlMN::InvalidateDataOnPrintCommand() {
     ctrlUIDataBlkPtr.setText(ctrlDataBlkPtr.text());
   }
   const std::string_view text = ctrlUIDataBlkPtr.text();
-  const int length = CountedLength(text);
+  const int length = rememberedTooLong ? kPasscodeMaximum + 1 : CountedLength(text);
   PTPanelContext* panel = PTPanelOf(*this);
   if ((!text.empty() && !DigitsOnly(text)) || length < 0 || length > kPasscodeMaximum) {
     // A refused passcode never reaches the printer.
-    Alert(TextWithNumber("Message60", std::to_string(iMinPasscode) + " "));
+    Alert(length > kPasscodeMaximum ? *LengthRefusal(length)
+                                    : TextWithNumber("Message60", std::to_string(iMinPasscode) + " "));
     if (panel) panel->setJobStatus(kJobStatusCancel);
     return false;
   }

@@ -205,6 +205,10 @@ class PTPWTextEditCtrlMN : public PTTextEditCtrlMN {
   // asks the passcode warning window; other refusals show the alert. True
   // when printing may go on as the panel's job status says.
   bool InvalidateDataOnPrintCommand() override;
+  // A remembered passcode too long for the field's block is kept as none,
+  // and told as too long at print; OK's new value replaces it.
+  bool GetValueFromPreference() override;
+  void SetValueFromUIToControl() override;
   int GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) override;
   int minimumLength() const { return iMinPasscode; }
   // The minimum for a PPD value: 0 without the option, never above the
@@ -213,8 +217,13 @@ class PTPWTextEditCtrlMN : public PTTextEditCtrlMN {
 
  private:
   void ShowErrMsg() override;
+  // The alert text naming what is wrong with a passcode of that many
+  // characters (or none when it is acceptable): too long, too short, or
+  // not digits only.
+  std::optional<std::string> LengthRefusal(int length) const;
   const char* kPPDMainKey = nullptr;
   int iMinPasscode = 0;
+  bool rememberedTooLong = false;
 };
 
 // The mailbox number: 1 to the printer's largest, leading zeros dropped.

@@ -24,7 +24,8 @@ class PTPanelContext : public PanelContextAccount {
   virtual platform::PrintSettings* hostPrintSettings() const = 0;
   virtual PTListCtrlMN* getPrintTypeListCtrlPtr() const = 0;
   // Runs the setup window of a print type (2 to 5); false without one.
-  virtual bool OpenSetupWindow(int printType) = 0;
+  // *committed (when given) tells whether the window closed with OK.
+  virtual bool OpenSetupWindow(int printType, bool* committed) = 0;
   // Every control back to its default, taken as the panel's values.
   virtual void RestoreDefaults() = 0;
   // The values the four setup windows share.

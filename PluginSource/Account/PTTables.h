@@ -68,6 +68,8 @@ struct MailBoxTags : SetupTags<kMailBoxTagBase> {
 
 // Limits of the fields.
 inline constexpr int kPasscodeMaximum = 12;
+// The message of a passcode longer than the field's maximum ("[n]").
+inline constexpr char kPasscodeTooLongKey[] = "Passcode Too Long Message";
 inline constexpr int kMailBoxPasscodeMaximum = 20;
 inline constexpr int kMailBoxNumberBytes = 3;
 

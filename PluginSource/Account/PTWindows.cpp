@@ -86,6 +86,7 @@ void PTSetupWindowMN::InitializePaneConstrains() {
 
 int PTSetupWindowMN::ActivateWindow() {
   if (!windowRef) return 0;
+  committed_ = false;
   // Every opening starts from the stored values and their constraints.
   ResetControlStatus();
   SetCurrentValueToUI();

@@ -29,7 +29,12 @@ class PTSetupWindowMN : public PopupWinInPanelMNAccount, public PTCommittingWind
   // Only OK moves what was typed into the controls; the panel's own moves
   // leave the window's stored values alone.
   int SetValueFromUIToControl() override { return 0; }
-  void CommitValues() override { PopupWinInPanelMNAccount::SetValueFromUIToControl(); }
+  void CommitValues() override {
+    PopupWinInPanelMNAccount::SetValueFromUIToControl();
+    committed_ = true;
+  }
+  // Whether the last opening ended with OK (else Cancel or a closed window).
+  bool wasCommitted() const { return committed_; }
   // Contributes only while the panel shows this window's print type.
   int GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) override;
   int printType() const { return printType_; }
@@ -43,6 +48,7 @@ class PTSetupWindowMN : public PopupWinInPanelMNAccount, public PTCommittingWind
 
  private:
   int printType_;
+  bool committed_ = false;
   PTListCtrlExtMN* documentList_ = nullptr;
   PTDUTextEditCtrlMN* documentName_ = nullptr;
 };

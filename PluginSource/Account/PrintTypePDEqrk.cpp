@@ -36,7 +36,12 @@ constexpr PTProductInfoRow PTProductInfo[] = {
 // clang-format on
 
 constexpr char kPanelKind[] = "com.kelvarion.qrk.pde.PrintTypeKind";
-constexpr char kWindowTitle[] = "Job Type Setup Window Title";
+// Each setup window is titled by its print type, so that the windows a user
+// meets while printing are told apart.
+constexpr char kSecureWindowTitle[] = "Secure Print Window Title";
+constexpr char kSampleWindowTitle[] = "Sample Print Window Title";
+constexpr char kDelayedWindowTitle[] = "Delayed Print Window Title";
+constexpr char kMailBoxWindowTitle[] = "MailBox Print Window Title";
 
 using pde::Outlet;
 
@@ -105,16 +110,17 @@ void PrintTypePDEqrk::CreatePanel(platform::Window* window) {
 
   // The setup windows; the passcode fields join the scramble list.
   ptSamplePrintWindow = AdoptWindow(std::make_unique<SamplePrintWindowMN>());
-  ptSamplePrintWindow->SamplePrintWindow(*Document(kSampleDocument), kWindowTitle, pdeType);
+  ptSamplePrintWindow->SamplePrintWindow(*Document(kSampleDocument), kSampleWindowTitle, pdeType);
   RunTimeAddNewWindow(ptSamplePrintWindow);
   ptSecurePrintWindow = AdoptWindow(std::make_unique<SecurePrintWindowQR>());
-  ptSecurePrintWindow->SecurePrintWindow(*Document(kSecureDocument), kWindowTitle, &qspControlIDArray, pdeType);
+  ptSecurePrintWindow->SecurePrintWindow(*Document(kSecureDocument), kSecureWindowTitle, &qspControlIDArray, pdeType);
   RunTimeAddNewWindow(ptSecurePrintWindow);
   ptDelayedPrintWindow = AdoptWindow(std::make_unique<DelayedPrintWindowMN>());
-  ptDelayedPrintWindow->DelayedPrintWindow(*Document(kDelayedDocument), kWindowTitle, pdeType);
+  ptDelayedPrintWindow->DelayedPrintWindow(*Document(kDelayedDocument), kDelayedWindowTitle, pdeType);
   RunTimeAddNewWindow(ptDelayedPrintWindow);
   ptMailBoxPrintWindow = AdoptWindow(std::make_unique<MailBoxPrintWindowQR>());
-  ptMailBoxPrintWindow->MailBoxPrintWindow(*Document(kMailBoxDocument), kWindowTitle, &qspControlIDArray, pdeType);
+  ptMailBoxPrintWindow->MailBoxPrintWindow(*Document(kMailBoxDocument), kMailBoxWindowTitle, &qspControlIDArray,
+                                           pdeType);
   RunTimeAddNewWindow(ptMailBoxPrintWindow);
 
   PrintTypeDefaultButtonCtrl = AdoptControl(std::make_unique<PTDefaultButtonMN>());
@@ -261,10 +267,11 @@ PTSetupWindowMN* PrintTypePDEqrk::windowFor(int printType) const {
   }
 }
 
-bool PrintTypePDEqrk::OpenSetupWindow(int printType) {
+bool PrintTypePDEqrk::OpenSetupWindow(int printType, bool* committed) {
   PTSetupWindowMN* window = windowFor(printType);
   if (!window) return false;
   window->ActivateWindow();
+  if (committed) *committed = window->wasCommitted();
   return true;
 }
 
@@ -296,10 +303,7 @@ bool PrintTypePDEqrk::saveValuesAndReturnError(std::string* error) {
     return false;
   }
   if (PrintTypeView) SetValueFromUIToControl();
-  if (SetValueToPreference() != 0) {
-    if (error) *error = "the print type settings could not be stored";
-    return false;
-  }
+  RememberValues("the print type settings");
   platform::PrintSettings* settings = hostPrintSettings();
   return !settings || WriteTicket(settings, error, &qspControlIDArray);
 }
@@ -310,7 +314,7 @@ bool PrintTypePDEqrk::shouldPrint() {
   if (!PrintTypeListCtrl) return true;
   if (!OnClickPrintCommand()) return false;
   if (PrintTypeView) SetValueFromUIToControl();
-  if (SetValueToPreference() != 0) return false;
+  RememberValues("the print type settings");
   platform::PrintSettings* settings = hostPrintSettings();
   return !settings || WriteTicket(settings, nullptr, &qspControlIDArray);
 }

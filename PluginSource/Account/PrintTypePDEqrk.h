@@ -78,7 +78,7 @@ class PrintTypePDEqrk : public HostedPanelMNAccount, public PTPanelContext {
   MailBoxPrintWindowQR* getMailBoxPrintWndPtr() const { return ptMailBoxPrintWindow; }
   // The setup window of a print type (2 to 5), or null.
   PTSetupWindowMN* windowFor(int printType) const;
-  bool OpenSetupWindow(int printType) override;
+  bool OpenSetupWindow(int printType, bool* committed) override;
   void RestoreDefaults() override;
   bool RunPassCodeWarning() override;
   BaseControlMNAccount* FindControl(const pde::CtrlID* id) const override { return GetPanelControl(id); }
@@ -103,6 +103,9 @@ class PrintTypePDEqrk : public HostedPanelMNAccount, public PTPanelContext {
  protected:
   std::vector<std::string> InterfaceFiles() const override;
   bool BindInterfaces() override;
+  // Every control of the panel and its windows has its element: one that
+  // is missing means a damaged file, and the panel is not offered.
+  bool EveryControlNeedsItsView() const override { return true; }
   platform::View* PanelRootView() const override { return PrintTypeView; }
   const char* TitleKey() const override { return "PDE Title"; }
   int RegisterHelpBook() override { return RegisterMyHelpBook(); }

@@ -7,6 +7,7 @@
 #include "Host/PDEInterface.h"
 #include "PlugInBundle.h"
 #include "PrintFeaturesPDEqrk.h"
+#include "Toolkit/Application.h"
 
 using namespace features;
 
@@ -46,7 +47,14 @@ class PrintFeaturesPDEPluginqrk : public platform::PDEPlugIn {
     }
     // The panel loads this interface file: without it there is no panel.
     if (!platform::CFBundleCopyResourceURL(pluginBundle, kFeaturesInterfaceFile, "ui", "")) return panels;
-    panels.push_back(std::make_unique<PrintFeaturesPDEqrk>(hostInfo, pluginBundle));
+    auto panel = std::make_unique<PrintFeaturesPDEqrk>(hostInfo, pluginBundle);
+    // A damaged interface file leaves the panel out, and the user is told.
+    std::string why;
+    if (!panel->CheckInterfaces(&why)) {
+      platform::Application::shared().postNotice("the " + panel->panelName() + " panel is not offered: " + why);
+      return panels;
+    }
+    panels.push_back(std::move(panel));
     return panels;
   }
 };

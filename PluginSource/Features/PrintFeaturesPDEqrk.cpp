@@ -633,7 +633,7 @@ void PrintFeaturesPDEqrk::CreateAdvancedFeaturesControl(ppd_file_t* ppd, int gro
     pfTrimmerCheckBoxPtr = addFeatureBox(KPPDTrimmerShiftKeyEx, &TrimmerCheckboxIniData, &TrimmerCnstrnInfoPtr,
                                          &TrimmerCheckBoxCtrlAccessInfo);
     auto button = std::make_unique<PFTrimmerSetupButtonMN>();
-    button->CreateControl(pfTrimmerSetupButton, "Shift Button Text", row, group);
+    button->CreateControl(pfTrimmerSetupButton, "Trimmer Button Text", row, group);
     pfTrimmerSetupBtnCtrlPtr = AddControl(std::move(button));
     auto window = std::make_unique<PFTrimmerWndMN>();
     window->CreatePanel(TrimmerWnd, "Trimmer Window Title String", ppd, m_pPDECallbackObj);

@@ -14,6 +14,7 @@
 #include "Summary.h"
 #include "System/SystemInfo.h"
 #include "Tickets/TicketKeys.h"
+#include "Toolkit/Application.h"
 
 namespace qrkprint {
 namespace {
@@ -46,6 +47,13 @@ int SubmitJob(const CommandLine& line, platform::PrintDialogHost& host,
     if (failure) *failure = message;
     return Fail(status, message);
   };
+  TellNotices();
+  const auto& refusals = platform::Application::shared().printingRefusals();
+  if (!refusals.empty()) {
+    std::string reason = "nothing printed:";
+    for (const std::string& refusal : refusals) reason += "\n  " + refusal;
+    return fail(kPanelStopped, reason);
+  }
   if (line.summary) {
     std::vector<PanelSummary> summaries;
     for (std::size_t i = 0; i < host.panels().size() && i < outcome.summaries.size(); ++i) {
@@ -83,9 +91,16 @@ int SubmitJob(const CommandLine& line, platform::PrintDialogHost& host,
 
 void RememberSettings(platform::PreferenceWriteBatch& batch) {
   std::vector<std::string> failures;
-  if (batch.commit(&failures)) return;
+  (void)batch.commit(&failures);  // each failure is told below
   for (const std::string& failure : failures) {
     std::cerr << "qrk-print: warning: the dialog's settings were not remembered: " << failure << "\n";
+  }
+  TellNotices();
+}
+
+void TellNotices() {
+  for (const std::string& notice : platform::Application::shared().takeNotices()) {
+    std::cerr << "qrk-print: notice: " << notice << "\n";
   }
 }
 

@@ -17,8 +17,9 @@ namespace qrkprint {
 
 // Answers the command's exit status; problems go to standard error as
 // "qrk-print: ..." lines (and to *failure when given), results to standard
-// output. queue is the CUPS queue the job goes to when neither --options
-// nor --output is given.
+// output. A plug-in's refusal to print (a remembered stored-job type whose
+// panel could not be loaded) stops the job with kPanelStopped. queue is the CUPS queue the job goes to when neither
+// --options nor --output is given.
 int SubmitJob(const CommandLine& line, platform::PrintDialogHost& host,
               const platform::PrintDialogHost::Outcome& outcome, const std::string& queue, const Locations& where,
               StepTimes& times, std::string* failure = nullptr);
@@ -27,6 +28,10 @@ int SubmitJob(const CommandLine& line, platform::PrintDialogHost& host,
 // job is printed; a file that cannot be written is a warning on standard
 // error naming it and the cause, never a reason to fail the printed job.
 void RememberSettings(platform::PreferenceWriteBatch& batch);
+
+// Writes the notices the plug-ins posted (a panel left out, a setting not
+// remembered) to standard error, "qrk-print: notice: ..." each, once.
+void TellNotices();
 
 // A printer identifier for a PPD file without a queue: its name, in the
 // characters a queue name may hold.

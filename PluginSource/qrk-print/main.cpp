@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
   }
   host.close();
   times.lap("printing in the dialog");
+  TellNotices();
   if (!runner.errors().empty()) {
     for (const std::string& problem : runner.errors()) std::cerr << "qrk-print: " << problem << "\n";
     return Fail(kBadInput, "nothing printed");

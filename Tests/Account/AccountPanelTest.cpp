@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "AccountTestSupport.h"
 #include "JBAControls.h"
 #include "JBAWindows.h"
+#include "Preferences/Preferences.h"
 #include "TestSupport.h"
 #include "Tickets/TicketKeys.h"
+#include "Toolkit/Application.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/TextField.h"
 #include "Toolkit/Window.h"
@@ -33,6 +38,26 @@ TEST(AccountPanel, ConstraintCacheThatIsNoPlainFileDoesNotBlockThePanel) {
     PanelUnderTest t(true, ppd);  // builds the panel and restores its values
     EXPECT_NE(t.panel->panelView(), nullptr);
   }
+}
+
+// Regression: a preference file that could not be written stopped printing
+// ("the accounting settings could not be stored") and never said why.
+TEST(AccountPanel, SettingsThatCannotBeRememberedAreToldWithTheCauseAndTheJobPrints) {
+  PanelUnderTest t;
+  const auto file = platform::PreferencesFile(platform::kCFPreferencesAnyApplication,
+                                              platform::kCFPreferencesCurrentUser, platform::kCFPreferencesCurrentHost);
+  ASSERT_TRUE(file);
+  // A folder where the file's lock belongs: no writer gets past it, root
+  // included.
+  std::filesystem::create_directories(file->string() + ".lock");
+  platform::Application::shared().clearRecords();
+  EXPECT_TRUE(t.panel->shouldPrint());
+  std::string error;
+  EXPECT_TRUE(t.panel->saveValuesAndReturnError(&error)) << error;
+  const std::vector<std::string> notices = platform::Application::shared().takeNotices();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_NE(notices[0].find(std::strerror(EISDIR)), std::string::npos) << notices[0];
+  EXPECT_TRUE(platform::Application::shared().alerts().empty()) << "a notice never needs an answer";
 }
 
 TEST(AccountPanel, PrintTimeWindowAsksAndItsEntryIsSent) {

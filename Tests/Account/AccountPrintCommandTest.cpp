@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "AccountTestSupport.h"
+#include "Bundle/Bundle.h"
 #include "Credentials/CredentialStore.h"
 #include "Credentials/SharedCredentials.h"
 #include "KeyringProbe.h"
@@ -77,6 +78,16 @@ class AccountPrintCommand : public ::testing::Test {
                                                 platform::kCFPreferencesAnyUser, platform::kCFPreferencesCurrentHost));
     ASSERT_TRUE(platform::CFPreferencesSynchronize(
         platform::kCFPreferencesAnyApplication, platform::kCFPreferencesAnyUser, platform::kCFPreferencesCurrentHost));
+  }
+
+  // What this user chose earlier (or what was put in the user's file).
+  void UserValue(const std::string& name, const std::string& value) {
+    ASSERT_TRUE(platform::CFPreferencesSetValue(printer + name, value, platform::kCFPreferencesAnyApplication,
+                                                platform::kCFPreferencesCurrentUser,
+                                                platform::kCFPreferencesCurrentHost));
+    ASSERT_TRUE(platform::CFPreferencesSynchronize(platform::kCFPreferencesAnyApplication,
+                                                   platform::kCFPreferencesCurrentUser,
+                                                   platform::kCFPreferencesCurrentHost));
   }
 
   qrk::test::PrivatePreferenceFolders preferences;
@@ -210,6 +221,48 @@ TEST_F(AccountPrintCommand, SharedSettingsOfAnAdministratorReachEveryUsersJob) {
   EXPECT_NE(asked.find(Row("JOAU", "frank")), std::string::npos) << asked.substr(0, 600);
   EXPECT_NE(asked.find(Row("JOEP", Protected("frankpw"))), std::string::npos);
   EXPECT_EQ(asked.find("@JOAU=team"), std::string::npos);
+}
+
+// Regression: a password written in clear into a preference file (the
+// user's, or the shared one) was taken into the job.
+TEST_F(AccountPrintCommand, APasswordInAPlainPreferenceFileIsNeverTakenAndIsDropped) {
+  const std::string passwordName = "com.kelvarion.qrn.printsettings.JBAUserPasswordTextEditReference";
+  (void)Job(kFixedIdentification);
+  // The keyring's copy (if any) gone, the password planted in clear.
+  (void)platform::RemoveCredential(printer + passwordName, platform::kCFPreferencesAnyApplication,
+                                   platform::kCFPreferencesCurrentUser, platform::kCFPreferencesCurrentHost);
+  UserValue(passwordName, "12345678");
+  std::string job = Job("");
+  EXPECT_NE(job.find(Row("JOAU", "alice")), std::string::npos) << job.substr(0, 600);
+  EXPECT_EQ(job.find(Protected("12345678")), std::string::npos);
+  EXPECT_TRUE(FilesHolding(preferences.currentUserRoot(), "12345678").empty()) << "dropped by the print's write";
+
+  // The shared file: an administrator's fixed identification with its
+  // password in clear beside it.
+  ShareValue("com.kelvarion.qrn.printsettings.JBAManageTypeListReference", "1");
+  ShareValue("com.kelvarion.qrn.printsettings.JBAAdminUserIDListCtrlReference", "2");
+  ShareValue("com.kelvarion.qrn.printsettings.JBAAdminUserIDTextEditReference", "team");
+  ShareValue("com.kelvarion.qrn.printsettings.JBAAdminUserPasswordTextEditReference", "87654321");
+  job = Job("");
+  EXPECT_NE(job.find(Row("JOAU", "team")), std::string::npos) << job.substr(0, 600);
+  EXPECT_EQ(job.find(Protected("87654321")), std::string::npos);
+}
+
+// Regression: a remembered "the name typed below" with an empty or refused
+// user ID gave a job without @JOAU and @JOEP, exit 0.
+TEST_F(AccountPrintCommand, ARememberedTypedUserIDThatIsEmptyOrRefusedStopsTheJob) {
+  const std::string refusal = AccountBundle()->localizedStringForKey("Warning32", "no translation", "");
+  UserValue("com.kelvarion.qrn.printsettings.JBAUserIDListCtrlReference", "2");
+  for (const std::string& userID : {std::string(), std::string(40, 'a'), std::string("\xE4\xB8\x80 CJK")}) {
+    SCOPED_TRACE(userID);
+    UserValue("com.kelvarion.qrn.printsettings.JBAUserIDTextEditReference", userID);
+    const CommandRun run = Print("", {"--options"});
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.out.find(refusal), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("JBAUserIDTextEditTicket"), std::string::npos) << "no options printed";
+  }
+  UserValue("com.kelvarion.qrn.printsettings.JBAUserIDTextEditReference", "alice");
+  EXPECT_NE(Job("").find(Row("JOAU", "alice")), std::string::npos);
 }
 
 TEST_F(AccountPrintCommand, FixedIdentificationOfTheInfoSetModes) {

@@ -274,7 +274,9 @@ TEST(AccountWindows, StoredValuesAreCheckedAsTypedInput) {
   qrk::test::PrivatePreferenceFolders folders;
   const auto user = platform::kCFPreferencesCurrentUser;
   Prefer(platform::kCFPreferencesAnyUser, "com.kelvarion.qrn.printsettings.JBAManageTypeListReference", "7");
-  Prefer(user, "com.kelvarion.qrn.printsettings.JBAUserIDListCtrlReference", "2");
+  // The login name is the user ID here: a refused user ID "typed below"
+  // stops the job instead (AccountPrintCommand).
+  Prefer(user, "com.kelvarion.qrn.printsettings.JBAUserIDListCtrlReference", "1");
   Prefer(user, "com.kelvarion.qrn.printsettings.JBAUserIDTextEditReference", std::string(40, 'x'));
   Prefer(user, "com.kelvarion.qrn.printsettings.JBAAccountIDTextEditReference", "ok-account");
   Prefer(user, "com.kelvarion.qrn.printsettings.JBAStorageIDTextEditReference", "bad\x01id");
@@ -283,7 +285,7 @@ TEST(AccountWindows, StoredValuesAreCheckedAsTypedInput) {
   PanelUnderTest t(false);
   ASSERT_TRUE(t.panel->shouldPrint());
   EXPECT_EQ(t.host.setting(JBAManageTypeListTicketKey, kAbsent), "2") << "an unknown mode falls back to the default";
-  EXPECT_EQ(t.host.setting(JBAUserIDListCtrlTicket, kAbsent), "2");
+  EXPECT_EQ(t.host.setting(JBAUserIDListCtrlTicket, kAbsent), "1");
   EXPECT_EQ(t.host.setting(JBAUserIDTextEditTicket, kAbsent), "");
   EXPECT_EQ(t.host.setting(JBAAccountIDTextEditTicket, kAbsent), "ok-account");
   EXPECT_EQ(t.host.setting(JBAStorageIDTextEditTicket, kAbsent), "");

@@ -5,12 +5,15 @@
 
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "AccountPlugIn.h"
 #include "AccountTestSupport.h"
 #include "Bundle/Bundle.h"
 #include "Bundle/TextArguments.h"
+#include "Credentials/CredentialStore.h"
 #include "Interface/InterfaceDocument.h"
+#include "KeyringProbe.h"
 #include "PTWindows.h"
 #include "PasswordProtection.h"
 #include "PlatformMatchers.h"
@@ -21,6 +24,7 @@
 #include "Toolkit/Application.h"
 #include "Toolkit/PopUpButton.h"
 #include "Toolkit/TextField.h"
+#include "Toolkit/UserActions.h"
 #include "Toolkit/Window.h"
 
 namespace jba::test {
@@ -164,6 +168,56 @@ TEST(PrintTypePanel, CancelWithoutAUserNameFallsBackToNormal) {
   EXPECT_EQ(t.panel->getPrintTypeUserNameDataBlk().text(), "");
 }
 
+// Regression: Cancel in the window of a newly picked type kept that type
+// selected (Secure print without a passcode) or dropped to a normal job
+// instead of the type chosen before.
+TEST(PrintTypePanel, CancellingTheWindowOfANewTypeGoesBackToTheTypeBefore) {
+  PrintTypePanelUnderTest t;
+  auto shown = [&] { return t.panel->getPrintTypeListCtrlPtr()->GetCurrentControlArrayNumber() + 1; };
+  ASSERT_EQ(t.PickPrintType(2, {Replace(SampleTags::kUserName, "bob"), Click(SampleTags::kOK)}),
+            std::vector<std::string>{});
+  ASSERT_EQ(shown(), kPrintTypeSample);
+  const struct {
+    const char* name;
+    int index;
+    std::vector<ScriptedUser::Step> steps;
+  } cases[] = {
+      {"secure, the stored name and no passcode", 1, {Click(SecureTags::kCancel)}},
+      {"secure, a passcode typed", 1, {Replace(SecureTags::kPasscode, "123456"), Click(SecureTags::kCancel)}},
+      {"mailbox, a number typed", 4, {Replace(MailBoxTags::kNumber, "7"), Click(MailBoxTags::kCancel)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(t.PickPrintType(c.index, c.steps), std::vector<std::string>{});
+    EXPECT_EQ(shown(), kPrintTypeSample);
+    EXPECT_EQ(t.host.setting(PrintTypeTicketKey, kAbsent), "3");
+    EXPECT_EQ(t.panel->getPrintTypeUserNameDataBlk().text(), "bob");
+  }
+}
+
+TEST(PrintTypePanel, EachSetupWindowIsTitledByItsPrintType) {
+  PrintTypePanelUnderTest t;
+  const std::vector<std::string> items = Titles(*t.panel);
+  std::set<std::string> titles;
+  const CtrlID cancelOf[] = {0, SecureTags::kCancel, SampleTags::kCancel, DelayedTags::kCancel, MailBoxTags::kCancel};
+  for (int index = 1; index < static_cast<int>(items.size()); ++index) {
+    std::string title;
+    auto cancel = [&](platform::Window& window) {
+      title = window.title();
+      return platform::user::ClickButton(window, cancelOf[index]);
+    };
+    EXPECT_EQ(t.PickPrintType(index, {cancel}), std::vector<std::string>{}) << items[index];
+    auto lower = [](std::string text) {
+      for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return text;
+    };
+    // The window names the type as the list does.
+    EXPECT_NE(lower(title).find(lower(items[index])), std::string::npos) << title << " / " << items[index];
+    titles.insert(title);
+  }
+  EXPECT_EQ(titles.size(), items.size() - 1);
+}
+
 TEST(PrintTypeFields, LimitsOfTheMailBoxNumberAndThePasscodes) {
   TemporaryFolder folder;
   PrintTypePanelUnderTest t;  // minimum passcode 4, mailbox numbers up to 100
@@ -174,6 +228,7 @@ TEST(PrintTypeFields, LimitsOfTheMailBoxNumberAndThePasscodes) {
   ASSERT_TRUE(number && passcode && mailBoxPasscode);
   const std::string range = platform::ReplaceFirstMarker(Text("Warning22"), "[n]", "100 ");
   const std::string tooShort = platform::ReplaceFirstMarker(Text("Message60"), "[n]", "4 ");
+  const std::string tooLong = platform::ReplaceFirstMarker(Text(kPasscodeTooLongKey), "[n]", "12");
   const struct {
     const PTTextEditCtrlMN* field;
     std::string text;
@@ -189,7 +244,8 @@ TEST(PrintTypeFields, LimitsOfTheMailBoxNumberAndThePasscodes) {
       {passcode, "123", tooShort},
       {passcode, "1234", ""},
       {passcode, "123456789012", ""},
-      {passcode, "1234567890123", tooShort},
+      {passcode, "1234567890123", tooLong},
+      {passcode, std::string(5000, '9'), tooLong},
       {passcode, "12a4", tooShort},
       {mailBoxPasscode, std::string(20, '7'), ""},
       {mailBoxPasscode, std::string(21, '7'), Text("Message40")},
@@ -377,12 +433,12 @@ class PrintTypeCommand : public ::testing::Test {
     std::string out;
     std::string job;
   };
-  Run Print(const fs::path& ppd, const std::string& actions) {
+  Run Print(const fs::path& ppd, const std::string& actions, const fs::path& plugIns = QRK_PLUGINS) {
     std::ofstream(folder.path() / "actions") << actions;
     const fs::path output = folder.path() / "job.prn";
     fs::remove(output);
     const auto result = qrk::test::RunProgram(
-        {"sh", "-c", "exec \"$0\" \"$@\" 2>&1", QRK_PRINT, "--plugins", QRK_PLUGINS, "--ppd", ppd.string(), "-a",
+        {"sh", "-c", "exec \"$0\" \"$@\" 2>&1", QRK_PRINT, "--plugins", plugIns.string(), "--ppd", ppd.string(), "-a",
          (folder.path() / "actions").string(), "--output", output.string(), "-t", "Plans", EXAMPLE_JOB},
         {"XDG_CONFIG_HOME=" + preferences.currentUserRoot().string(),
          "QRK_ANY_USER_PREFERENCES_DIR=" + preferences.anyUserFolder().string()});
@@ -465,6 +521,77 @@ TEST_F(PrintTypeCommand, ATooShortPasscodeStopsPrintingWithTheWarning) {
   EXPECT_EQ(stopped.status, 3) << stopped.out;
   EXPECT_NE(stopped.out.find(Text("Message61")), std::string::npos) << stopped.out;
   EXPECT_EQ(stopped.job, "");
+}
+
+// Regression: a damaged interface file left its panel without controls and
+// said nothing, and a remembered Secure print went out as a normal job.
+TEST_F(PrintTypeCommand, APanelWhoseInterfaceFileIsDamagedIsNotOfferedAndAStoredJobStops) {
+  const fs::path secure = fs::path("Account.plugin") / "Contents" / "Resources" / "PTSecurePrintWindow.ui";
+  const std::string intact = ReadFile(fs::path(QRK_PLUGINS) / secure);
+  const fs::path printer = Printer("damaged");
+  // Secure print set up and remembered with the intact bundle.
+  const Run first = Print(printer,
+                          "panel \"Print Type\"\npick 101 1\nset 1022 \"alice\"\nset 1026 \"2468\"\n"
+                          "click 1027\nprint\n");
+  ASSERT_EQ(first.status, 0) << first.out;
+  const struct {
+    const char* name;
+    std::string contents;
+  } cases[] = {
+      {"cut short", intact.substr(0, intact.size() / 2)},
+      {"not an interface file", "\x89PNG\r\n"},
+      {"the passcode field removed",
+       std::regex_replace(intact,
+                          std::regex(R"(<widget class="QLineEdit" name="sePrintTypePassword">[\s\S]*?</widget>)"), "")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path plugIns = folder.path() / "plugins";
+    fs::remove_all(plugIns);
+    fs::copy(QRK_PLUGINS, plugIns, fs::copy_options::recursive);
+    qrk::test::WriteFile(plugIns / secure, c.contents);
+    const Run run = Print(printer, "", plugIns);
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.out.find("panel is not offered: PTSecurePrintWindow.ui: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Text("Job Type Secure")), std::string::npos) << run.out;
+    EXPECT_EQ(run.job, "");
+    // Without a stored-job type to carry, the job prints, still with the
+    // notice.
+    const Run normal = Print(Printer("normal"), "", plugIns);
+    EXPECT_EQ(normal.status, 0) << normal.out;
+    EXPECT_NE(normal.out.find("PTSecurePrintWindow.ui"), std::string::npos) << normal.out;
+  }
+}
+
+// Regression: a remembered passcode of 5000 digits was called shorter than
+// the printer demands (a typed one is in the table of the field's limits).
+TEST_F(PrintTypeCommand, AnOverlongRememberedPasscodeIsToldAsTooLong) {
+  const std::string tooLong = platform::ReplaceFirstMarker(Text(kPasscodeTooLongKey), "[n]", "12");
+  const std::string digits(5000, '7');
+  const fs::path printer = Printer("long");
+  if (!qrk::test::KeyringAvailable()) GTEST_SKIP() << "no unlocked keyring on a session bus";
+  const std::string id = printer.stem().string();
+  for (const auto& [name, value] : {std::pair{kPrintTypeReference, std::string("2")},
+                                    std::pair{kPrintTypeUserNameReference, std::string("alice")}}) {
+    ASSERT_TRUE(platform::CFPreferencesSetValue(id + name, value, platform::kCFPreferencesAnyApplication,
+                                                platform::kCFPreferencesCurrentUser,
+                                                platform::kCFPreferencesCurrentHost));
+  }
+  ASSERT_TRUE(platform::CFPreferencesSynchronize(platform::kCFPreferencesAnyApplication,
+                                                 platform::kCFPreferencesCurrentUser,
+                                                 platform::kCFPreferencesCurrentHost));
+  ASSERT_EQ(platform::StoreCredential(id + QRN_TICKET_PREFIX "PrintTypePasswordReference", digits,
+                                      platform::kCFPreferencesAnyApplication, platform::kCFPreferencesCurrentUser,
+                                      platform::kCFPreferencesCurrentHost),
+            platform::CredentialStatus::Ok);
+  const Run remembered = Print(printer, "print\n");
+  (void)platform::RemoveCredential(id + QRN_TICKET_PREFIX "PrintTypePasswordReference",
+                                   platform::kCFPreferencesAnyApplication, platform::kCFPreferencesCurrentUser,
+                                   platform::kCFPreferencesCurrentHost);
+  EXPECT_EQ(remembered.status, 3) << remembered.out;
+  EXPECT_NE(remembered.out.find(tooLong), std::string::npos) << remembered.out;
+  EXPECT_EQ(remembered.out.find(Text("Message61")), std::string::npos);
+  EXPECT_EQ(remembered.job, "");
 }
 
 TEST_F(PrintTypeCommand, ARememberedMailBoxNumberIsCheckedAgainAtPrint) {

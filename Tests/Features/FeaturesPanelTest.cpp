@@ -252,6 +252,18 @@ TEST(FeaturesPanel, FeatureButtonsFollowTheirOptionsAndOpenTheirWindows) {
   EXPECT_EQ(built.panel.getOffsetStackingValue(), 4);
 }
 
+// Regression: the trimming button was titled "Shift...", the text of the
+// tab margin's button, though its window is about trimming.
+TEST(FeaturesPanel, TheTrimmingButtonNamesWhatItsWindowIsAbout) {
+  BuiltPanel built(ExamplePPD("Default00"));
+  auto* button =
+      dynamic_cast<platform::Button*>(built.panel.GetFeaturesGroupBox()->viewWithTag(features::TrimmerSetupBtnCtrlID));
+  ASSERT_TRUE(button && built.panel.getTrimmerWnd());
+  const std::string windowTitle = built.panel.getTrimmerWnd()->GetPanelControlPtr()->title();
+  EXPECT_EQ(windowTitle, "Trimming");
+  EXPECT_EQ(button->title(), windowTitle + "...");
+}
+
 TEST(FeaturesPanel, ConflictingChoicesAreDisabledAndAConflictStopsPrinting) {
   BuiltPanel built(ExamplePPD("Default00"));
   auto* staple = dynamic_cast<platform::PopUpButton*>(built.ControlFor("QRStaple"));

@@ -83,7 +83,7 @@ TEST_F(MarginTrimmerPrintCommand, TrimmingKeepsTheWidthConfirmedBeforeACancel) {
       "ppd PageSize A4    # printed on A3 sheets: 210.1 mm before trimming\n"
       "ppd QRSignature LeftBind\n"
       "ppd QRTrimming True\n"
-      "click 112        # Shift...\n"
+      "click 112        # Trimming...\n"
       "set 8003 \"7.60\"\n"
       "click 8014       # OK\n"
       "click 112\n"

@@ -171,7 +171,19 @@ bool BaseControlMN::SetValueToPreference() {
                                             kCFPreferencesCurrentHost);
 }
 
+void BaseControlMN::ForgetPlainPassword(const std::string& key) const {
+  // A password in a plain preference file was put there by hand or by an
+  // old version: it is never taken, and the file's next write drops it.
+  std::optional<std::string> plain = platform::CFPreferencesCopyValue(key, kCFPreferencesAnyApplication,
+                                                                      userNameinPreference, kCFPreferencesCurrentHost);
+  if (!plain) return;
+  platform::WipeSecret(*plain);
+  (void)platform::CFPreferencesSetValue(key, std::nullopt, kCFPreferencesAnyApplication, userNameinPreference,
+                                        kCFPreferencesCurrentHost);  // a key of ours: refused only for a bad domain
+}
+
 bool BaseControlMN::GetValueFromPreference() {
+  storedTextTooLong = false;
   if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->preferenceKey) return true;
   if (!ctrlDataBlkPtr) return false;
   const auto key = PreferenceKey();
@@ -180,14 +192,15 @@ bool BaseControlMN::GetValueFromPreference() {
   std::optional<std::string> text;
   if (IsPasswordControl()) {
     text = LookupRememberedPassword(*key, userNameinPreference, ctrlParentPanelPtr->GetPDEBundleRef());
-  }
-  if (!text) {
+    ForgetPlainPassword(*key);
+  } else {
     text = platform::CFPreferencesCopyValue(*key, kCFPreferencesAnyApplication, userNameinPreference,
                                             kCFPreferencesCurrentHost);
   }
   // The text must fit the 255-byte buffer with its NUL.
   bool converted = false;
-  if (text && text->size() < PreferenceBuffer{}.size() && text->find('\0') == std::string::npos) {
+  storedTextTooLong = text && text->size() >= PreferenceBuffer{}.size();
+  if (text && !storedTextTooLong && text->find('\0') == std::string::npos) {
     converted = ConvertFromPreferenceString(text->c_str());
   }
   if (text && IsPasswordControl()) platform::WipeSecret(*text);

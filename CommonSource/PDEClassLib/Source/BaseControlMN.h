@@ -173,6 +173,9 @@ class BaseControlMN {
   // remembered in a protected store (RememberedPassword.h), never in the
   // preference files.
   bool IsPasswordControl() const;
+  // Whether the last GetValueFromPreference found a text too long for the
+  // control's block (and so kept none).
+  bool StoredTextTooLong() const { return storedTextTooLong; }
   std::int32_t GetConstrainCount() const { return ctrlConstrainCount; }
   std::int32_t GetHideCount() const { return ctrlHideCount; }
   std::int32_t GetCtrlInWhichGroup() const { return ctrlInWhichGroup; }
@@ -185,6 +188,9 @@ class BaseControlMN {
   // The control's preference key (printer identifier + preference name),
   // or nothing without access info, preference name, panel or printer.
   std::optional<std::string> PreferenceKey() const;
+  // Drops a password found under the key in the plain preference file of
+  // the control's user domain: the next write of that file leaves it out.
+  void ForgetPlainPassword(const std::string& key) const;
   // Sends op to every control of the list found in the panel.
   template <class Op>
   void ForEachListedControl(CtrlIDList list, Op&& op);
@@ -198,6 +204,7 @@ class BaseControlMN {
   std::uint32_t ctrlDataSize = 0;
   RawBlock ctrlDataBlkPtr;
   RawBlock ctrlUIDataBlkPtr;
+  bool storedTextTooLong = false;
   std::int32_t ctrlConstrainCount = 0;
   std::int32_t ctrlHideCount = 0;
   const CtrlConstrainInfo* ctrlConstrainControlArray = nullptr;

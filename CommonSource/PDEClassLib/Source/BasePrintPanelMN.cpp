@@ -2,6 +2,7 @@
 #include "BasePrintPanelMN.h"
 
 #include "Host/PDEInterface.h"
+#include "Preferences/Preferences.h"
 #include "PrintSessionHelpers.h"
 #include "Toolkit/Control.h"
 
@@ -251,14 +252,22 @@ int BasePrintPanelMN::SetValueToPreference() {
   // remembered is the exception: the control has told the user, and the
   // job goes on without it being kept.
   int result = 0;
+  preferenceFailure.clear();
   ForEachControl([&](BaseControlMN& c) {
-    if (!c.SetValueToPreference() && !c.IsPasswordControl()) result = 1;
+    if (c.SetValueToPreference() || c.IsPasswordControl()) return;
+    result = 1;
+    // The first failure's reason: later writes may succeed and clear it.
+    if (preferenceFailure.empty()) preferenceFailure = platform::PreferencesLastError();
   });
   ForEachWindowUntilNonZero([&](BasePrintPanelMN& w) {
     const int windowResult = w.SetValueToPreference();
-    if (windowResult != 0) result = 1;
+    if (windowResult != 0) {
+      result = 1;
+      if (preferenceFailure.empty()) preferenceFailure = w.PreferenceFailure();
+    }
     return windowResult;
   });
+  if (result != 0 && preferenceFailure.empty()) preferenceFailure = "a value could not be converted";
   return result;
 }
 

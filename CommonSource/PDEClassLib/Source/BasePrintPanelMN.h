@@ -138,6 +138,9 @@ class BasePrintPanelMN {
   virtual bool GetValueFromPreset();
   // 1 when a store failed (see BasePrintPanelMN.cpp), else 0.
   virtual int SetValueToPreference();
+  // Why the last SetValueToPreference failed (the first failure, with the
+  // system's reason); empty after one that succeeded.
+  const std::string& PreferenceFailure() const { return preferenceFailure; }
   // Every control writes its value (scrambled when its view is in
   // encryptArray), then every child window. 0 when every control with a
   // value to write (a TicketName) wrote it; else 1, and the names of those
@@ -196,6 +199,7 @@ class BasePrintPanelMN {
  private:
   std::vector<std::unique_ptr<BaseControlMN>> ownedControls_;
   std::vector<std::unique_ptr<BasePrintPanelMN>> ownedWindows_;
+  std::string preferenceFailure;
 };
 
 template <class C>

@@ -3,6 +3,7 @@
 
 #include "Bundle/Bundle.h"
 #include "LocalizedText.h"
+#include "Toolkit/Application.h"
 #include "Toolkit/View.h"
 
 namespace pde::QRK_PDE_NAMESPACE {
@@ -29,11 +30,57 @@ bool HostedPanelMN::LoadInterfaces() {
     if (!interfaceDocuments.back()) {
       // A panel without one of its files is not shown at all.
       interfaceDocuments.clear();
+      interfaceProblem = name + ".ui: " + error;
       return false;
     }
   }
   interfacesBound = BindInterfaces();
+  if (!interfacesBound) {
+    const std::vector<std::string> names = InterfaceFiles();
+    interfaceProblem =
+        (names.empty() ? std::string("the panel") : names.front() + ".ui") + ": its elements are missing";
+  }
   return interfacesBound;
+}
+
+std::string HostedPanelMN::FileMissingAnElement() {
+  const std::vector<std::string> names = InterfaceFiles();
+  auto lacksView = [](const std::optional<std::vector<BaseControlMN*>>& controls) {
+    if (!controls) return false;
+    for (const BaseControlMN* control : *controls) {
+      if (control && !control->GetControlPtr()) return true;
+    }
+    return false;
+  };
+  if (names.empty()) return {};
+  if (lacksView(getCtrlGroupArrayRef())) return names.front();
+  if (!fWindowGroupArray) return {};
+  for (BasePrintPanelMN* window : *fWindowGroupArray) {
+    if (!window || !lacksView(window->getCtrlGroupArrayRef())) continue;
+    // The window's own file: the one whose window it shows.
+    for (std::size_t i = 0; i < interfaceDocuments.size() && i < names.size(); ++i) {
+      if (interfaceDocuments[i]->rootWindow() == window->GetPanelControlPtr()) return names[i];
+    }
+    return names.front();
+  }
+  return {};
+}
+
+bool HostedPanelMN::CheckInterfaces(std::string* why) {
+  if (!LoadInterfaces()) {
+    if (why) *why = interfaceProblem.empty() ? "the plug-in's bundle is missing" : interfaceProblem;
+    return false;
+  }
+  if (!EveryControlNeedsItsView()) return true;
+  if (!panelCreated) {
+    platform::View* view = PanelRootView();
+    CreatePanel(view ? view->window() : nullptr);
+    panelCreated = true;
+  }
+  const std::string file = FileMissingAnElement();
+  if (file.empty()) return true;
+  if (why) *why = file + ".ui: an element the panel needs is missing (a damaged or edited file)";
+  return false;
 }
 
 const platform::InterfaceDocument* HostedPanelMN::Document(std::size_t index) const {
@@ -75,8 +122,11 @@ bool HostedPanelMN::shouldShowHelp() {
 }
 
 void HostedPanelMN::BuildPanel(ppd_file_t* ppd) {
-  platform::View* view = PanelRootView();
-  CreatePanel(view ? view->window() : nullptr);
+  if (!panelCreated) {
+    platform::View* view = PanelRootView();
+    CreatePanel(view ? view->window() : nullptr);
+    panelCreated = true;
+  }
   helpBookStatus = RegisterHelpBook();
   InitializeUserPane(pluginBundleRef, ppd);
 }
@@ -111,6 +161,12 @@ bool HostedPanelMN::SimulationOpenPDE() {
   DidShowValues(ppd);
   bFirstInitialzePDE = false;
   return (!first && !openRules.helpAnswerOnEveryOpen) || helpBookStatus == 0;
+}
+
+void HostedPanelMN::RememberValues(const char* what) {
+  if (SetValueToPreference() == 0) return;
+  platform::Application::shared().postNotice(std::string(what) + " were not remembered (" + PreferenceFailure() +
+                                             "); the job prints with them");
 }
 
 bool HostedPanelMN::WriteTicket(platform::PrintSettings* settings, std::string* error, const ViewArray* encryptArray) {

@@ -70,6 +70,11 @@ class HostedPanelMN : public platform::PDEPanel, public BasePrintPanelMN {
   // Loads the panel's interface files once and binds the panel to them;
   // false when one is missing or does not bind.
   bool LoadInterfaces();
+  // Whether the panel can be offered: every interface file loads, and (for
+  // a panel whose every control needs its element) the controls, made now,
+  // all found theirs. False with *why naming the file and what is wrong
+  // with it (damaged, cut short, an element missing).
+  bool CheckInterfaces(std::string* why);
 
   // Whether the next open builds the panel.
   bool isFirstInitialize() const { return bFirstInitialzePDE; }
@@ -83,6 +88,10 @@ class HostedPanelMN : public platform::PDEPanel, public BasePrintPanelMN {
   // when a value with a name was refused: *error (when given) then names
   // them.
   bool WriteTicket(platform::PrintSettings* settings, std::string* error, const ViewArray* encryptArray = nullptr);
+  // Stores the values in the preferences. Settings that cannot be
+  // remembered (a full disk, a read-only folder) never stop the job: the
+  // user gets a notice naming `what` and the cause, and printing goes on.
+  void RememberValues(const char* what);
 
  protected:
   // The interface files the panel loads, the panel's own first.
@@ -102,6 +111,9 @@ class HostedPanelMN : public platform::PDEPanel, public BasePrintPanelMN {
   virtual int RegisterHelpBook() = 0;
   // The first open's build: the panel, the help book and the controls.
   virtual void BuildPanel(ppd_file_t* ppd);
+  // Whether every control the panel and its windows make must find its
+  // element in the interface files (else some are optional).
+  virtual bool EveryControlNeedsItsView() const { return false; }
   // After the build (whatever InitializeUserPane answered).
   virtual void DidBuildPanel() {}
   // After every open's values are shown.
@@ -120,8 +132,14 @@ class HostedPanelMN : public platform::PDEPanel, public BasePrintPanelMN {
  private:
   PanelOpenRules openRules;
   std::optional<std::string> panelNameText;
+  // The interface file of a control without its element, or empty when
+  // every control has one.
+  std::string FileMissingAnElement();
+
   bool interfacesTried = false;
   bool interfacesBound = false;
+  bool panelCreated = false;
+  std::string interfaceProblem;
   std::vector<std::unique_ptr<platform::InterfaceDocument>> interfaceDocuments;
 };
 
