@@ -4,6 +4,9 @@
 #include <libsecret/secret.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 #include <cstring>
 #include <memory>
 
@@ -41,6 +44,32 @@ std::string& LastError() {
   return error;
 }
 
+// The refusal that ends all asking until ForgetKeyringRefusal; empty while
+// none stands.
+std::string& Refusal() {
+  static std::string refusal;
+  return refusal;
+}
+
+std::function<void()>& WaitHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+// Runs the call on a thread of its own while this thread waits, calling the
+// wait hook meanwhile.
+template <class Call>
+auto OffThisThread(Call&& call) -> decltype(call()) {
+  std::packaged_task<decltype(call())()> task(std::forward<Call>(call));
+  auto answer = task.get_future();
+  std::thread worker(std::move(task));
+  if (const auto& hook = WaitHook()) {
+    while (answer.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) hook();
+  }
+  worker.join();
+  return answer.get();
+}
+
 // The item attributes of a domain and key; false for an unknown domain.
 struct Attributes {
   std::string application;
@@ -66,7 +95,15 @@ bool MakeAttributes(std::string_view key, std::string_view applicationID, std::s
 CredentialStatus Fail(GError* error) {
   LastError() = error && error->message ? error->message : "Secret Service unavailable";
   g_clear_error(&error);
+  Refusal() = LastError();
   return CredentialStatus::Unavailable;
+}
+
+// Answers Unavailable, without asking, once the service has refused.
+bool RefusedBefore() {
+  if (Refusal().empty()) return false;
+  LastError() = Refusal();
+  return true;
 }
 
 CredentialStatus BadInput() {
@@ -83,12 +120,15 @@ CredentialStatus StoreCredential(std::string_view key, std::string_view secret, 
       secret.find('\0') != std::string_view::npos) {
     return BadInput();
   }
+  if (RefusedBefore()) return CredentialStatus::Unavailable;
   std::string text(secret);
   std::string label = "Printer driver: " + a.key;
   GError* error = nullptr;
-  gboolean stored = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), text.c_str(),
-                                               nullptr, &error, "application", a.application.c_str(), "user",
-                                               a.user.c_str(), "host", a.host.c_str(), "key", a.key.c_str(), nullptr);
+  const gboolean stored = OffThisThread([&] {
+    return secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), text.c_str(), nullptr,
+                                      &error, "application", a.application.c_str(), "user", a.user.c_str(), "host",
+                                      a.host.c_str(), "key", a.key.c_str(), nullptr);
+  });
   WipeSecret(text);
   if (!stored) return Fail(error);
   return CredentialStatus::Ok;
@@ -100,9 +140,12 @@ CredentialStatus LookupCredential(std::string_view key, std::string* secret, std
   WipeSecret(*secret);
   Attributes a;
   if (!MakeAttributes(key, applicationID, userName, hostName, &a)) return BadInput();
+  if (RefusedBefore()) return CredentialStatus::Unavailable;
   GError* error = nullptr;
-  gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "application", a.application.c_str(), "user",
-                                             a.user.c_str(), "host", a.host.c_str(), "key", a.key.c_str(), nullptr);
+  gchar* found = OffThisThread([&] {
+    return secret_password_lookup_sync(Schema(), nullptr, &error, "application", a.application.c_str(), "user",
+                                       a.user.c_str(), "host", a.host.c_str(), "key", a.key.c_str(), nullptr);
+  });
   if (error) {
     secret_password_free(found);
     return Fail(error);
@@ -117,14 +160,21 @@ CredentialStatus RemoveCredential(std::string_view key, std::string_view applica
                                   std::string_view hostName) {
   Attributes a;
   if (!MakeAttributes(key, applicationID, userName, hostName, &a)) return BadInput();
+  if (RefusedBefore()) return CredentialStatus::Unavailable;
   GError* error = nullptr;
-  secret_password_clear_sync(Schema(), nullptr, &error, "application", a.application.c_str(), "user", a.user.c_str(),
-                             "host", a.host.c_str(), "key", a.key.c_str(), nullptr);
+  OffThisThread([&] {
+    return secret_password_clear_sync(Schema(), nullptr, &error, "application", a.application.c_str(), "user",
+                                      a.user.c_str(), "host", a.host.c_str(), "key", a.key.c_str(), nullptr);
+  });
   if (error) return Fail(error);
   return CredentialStatus::Ok;
 }
 
 std::string CredentialLastError() { return LastError(); }
+
+void ForgetKeyringRefusal() { Refusal().clear(); }
+
+void SetCredentialWaitHook(std::function<void()> whileWaiting) { WaitHook() = std::move(whileWaiting); }
 
 void internal::SetCredentialLastError(std::string reason) { LastError() = std::move(reason); }
 

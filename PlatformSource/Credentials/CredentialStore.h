@@ -7,6 +7,7 @@
 // in one user's keyring: see SharedCredentials.h.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,20 @@ enum class CredentialStatus {
 
 // Why the last call failed; never contains a secret.
 std::string CredentialLastError();
+
+// Once the Secret Service has refused (no service, no keyring, a locked
+// keyring whose unlock was declined), the calls above ask it nothing more
+// and answer Unavailable with the same reason: a dialog raises at most one
+// create or unlock prompt. A new dialog in the same process may ask again
+// after calling this.
+void ForgetKeyringRefusal();
+
+// Each call to the Secret Service runs on a thread of its own; the calling
+// thread waits for it, calling `whileWaiting` (when set) again and again in
+// the meantime, so that a desktop window keeps drawing and answering while
+// the service prompts (a GUI passes its event processing). Empty: the
+// caller simply waits.
+void SetCredentialWaitHook(std::function<void()> whileWaiting);
 
 // Overwrites a secret's bytes before the string lets them go.
 void WipeSecret(std::string& secret);

@@ -56,6 +56,7 @@ std::string HostPart() {
 struct Batch {
   bool open = false;
   std::set<PreferencesDomain*> domains;
+  std::vector<std::pair<std::string, std::function<void()>>> deferred;
 };
 Batch& CurrentBatch() {
   static Batch batch;
@@ -172,8 +173,24 @@ bool PreferenceWriteBatch::commit(std::vector<std::string>* failures) {
       domain->discard();
     }
   }
+  // The work runs outside the batch: what it writes is written at once.
+  auto deferred = std::move(batch.deferred);
   batch = Batch{};
+  for (auto& [name, work] : deferred) work();
   return all;
+}
+
+bool DeferUntilCommit(const std::string& name, std::function<void()> work) {
+  Batch& batch = CurrentBatch();
+  if (!batch.open) return false;
+  for (auto& [kept, earlier] : batch.deferred) {
+    if (kept == name) {
+      earlier = std::move(work);
+      return true;
+    }
+  }
+  batch.deferred.emplace_back(name, std::move(work));
+  return true;
 }
 
 std::string PreferencesLastError() { return LastError(); }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,10 +62,20 @@ class PreferenceWriteBatch {
   PreferenceWriteBatch(const PreferenceWriteBatch&) = delete;
   PreferenceWriteBatch& operator=(const PreferenceWriteBatch&) = delete;
 
-  // Writes each changed domain once. False when a file could not be written;
+  // Writes each changed domain once, then runs the work deferred to the
+  // commit (DeferUntilCommit). False when a file could not be written;
   // *failures then holds one line per file, naming it and the cause.
   [[nodiscard]] bool commit(std::vector<std::string>* failures);
 };
+
+// While a batch is open: keeps `work` to be run by its commit, after the
+// preference files, in the order given; a later call with the same name
+// replaces the earlier work (one write per value however often it is
+// saved). A batch that ends without commit destroys the work unrun, so
+// whatever it holds (a password) must be let go by its destructor. Answers
+// false, keeping nothing, when no batch is open: the caller does the work
+// itself.
+[[nodiscard]] bool DeferUntilCommit(const std::string& name, std::function<void()> work);
 
 // The file of a domain; nothing for a domain that is not ours (an unknown
 // user domain, an application identifier unfit for a file name).

@@ -360,8 +360,20 @@ bool JBAWndTextEditCtrlMN::GetValueFromPreference() {
   return true;
 }
 
+bool JBAWndTextEditCtrlMN::TakeRememberedText(const char* text) {
+  if (!TextEditCtrlMNAccount::TakeRememberedText(text)) return false;
+  // A remembered password is checked as typed input is.
+  if (RefusalOf(ctrlDataBlkPtr.text())) {
+    ctrlDataBlkPtr.zero();
+    ctrlDataSize = 0;
+    return false;
+  }
+  return true;
+}
+
 int JBAWndTextEditCtrlMN::GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) {
   if (IsHidden() || !titletextRef || EntersDetailsAtPrintTime(*this) || !ctrlDataBlkPtr) return 0;
+  if (NeedsRememberedValueForJob()) ResolveRememberedPassword();
   std::string value(ctrlDataBlkPtr.text());
   if (IsPasswordControl()) {
     const int width = GetUTF8StringLength(value);
@@ -495,9 +507,14 @@ bool JBAInputWndTextEditCtrlMN::SetValueToPreference() {
   // was kept before goes.
   const auto key = PreferenceKey();
   if (!key) return true;
-  if (IsPasswordControl()) {
-    return platform::RemoveCredential(*key, platform::kCFPreferencesAnyApplication, userNameinPreference,
-                                      platform::kCFPreferencesCurrentHost) == platform::CredentialStatus::Ok;
+  if (KeepsASecret()) {
+    // Nothing was kept when remembering was off as the dialog opened (the
+    // last print removed it): the keyring is not asked.
+    if (rememberedState != Remembered::NotRead) {
+      RememberPassword(*key, "", userNameinPreference, GetParenetPanel() ? GetParenetPanel()->GetPDEBundleRef() : nullptr,
+                       LocalizeTableName);
+    }
+    return true;
   }
   if (!platform::CFPreferencesSetValue(*key, std::nullopt, platform::kCFPreferencesAnyApplication, userNameinPreference,
                                        platform::kCFPreferencesCurrentHost)) {

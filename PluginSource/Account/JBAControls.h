@@ -118,6 +118,7 @@ class JBAWndTextEditCtrlMN : public TextEditCtrlMNAccount {
   // A stored value is taken only when it passes the checks typed input
   // passes; otherwise the field takes its default.
   bool GetValueFromPreference() override;
+  bool TakeRememberedText(const char* text) override;
   int GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) override;
   bool IsHidden() const;
   bool IsDisabled() const { return ctrlConstrainCount > 0; }

@@ -147,6 +147,7 @@ int JBAInfoWndMN::ActivateWindow() {
   } else {
     ChangeActivedStatus();
   }
+  ResolveRememberedPasswords();
   SetCurrentValueToUI();
   // The account mode's and the info-set mode's constraints.
   if (JBAPanelContext* panel = GetPanelContextAs<JBAPanelContext>()) {
@@ -309,6 +310,7 @@ void JBAInputWindowQR::PrepareControls() {
   ResetCurrentControlStatus();
   ChangeActivedStatus();
   InitializePaneCtrlData();
+  ResolveRememberedPasswords();
   SetCurrentValueToUI();
   InitializePaneConstrains();
 }

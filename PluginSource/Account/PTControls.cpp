@@ -9,6 +9,7 @@
 #include "Credentials/CredentialStore.h"
 #include "PPDHelpers.h"
 #include "PTPanelContext.h"
+#include "PTWindows.h"
 #include "PlugInBundle.h"
 #include "PlugInTextFunctions.h"
 #include "TicketWriter.h"
@@ -390,8 +391,16 @@ bool PTTextEditCtrlMN::PreInvalidateDataOnCancel() {
   return !CancelRefusal(ctrlDataBlkPtr.text());
 }
 
+bool PTTextEditCtrlMN::NeedsRememberedValueForJob() {
+  const auto* window = dynamic_cast<const PTSetupWindowMN*>(GetParenetPanel());
+  PTPanelContext* panel = PTPanelOf(*this);
+  PTListCtrlMN* list = panel ? panel->getPrintTypeListCtrlPtr() : nullptr;
+  return window && list && list->GetCurrentControlArrayNumber() + 1 == window->printType();
+}
+
 int PTTextEditCtrlMN::GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) {
   if (!summarytextRef || !ctrlDataBlkPtr || !ToValidate()) return 0;
+  ResolveRememberedPassword();
   std::string value(ctrlDataBlkPtr.text());
   if (IsPasswordControl()) {
     const int width = GetUTF8StringLength(value);
@@ -469,15 +478,9 @@ std::optional<std::string> PTPWTextEditCtrlMN::PreRefusal(std::string_view text)
   return LengthRefusal(CountedLength(text));
 }
 
-bool PTPWTextEditCtrlMN::GetValueFromPreference() {
-  const bool read = PTTextEditCtrlMN::GetValueFromPreference();
-  rememberedTooLong = !read && StoredTextTooLong();
-  return read;
-}
-
 void PTPWTextEditCtrlMN::SetValueFromUIToControl() {
   PTTextEditCtrlMN::SetValueFromUIToControl();
-  rememberedTooLong = false;
+  storedTextTooLong = false;
 }
 
 std::optional<std::string> PTPWTextEditCtrlMN::Refusal(std::string_view text) const {
@@ -497,6 +500,7 @@ void PTPWTextEditCtrlMN::ShowErrMsg() {
 
 bool PTPWTextEditCtrlMN::InvalidateDataOnPrintCommand() {
   if (!ToValidate()) return true;
+  ResolveRememberedPassword();
   // A closed window has wiped its masked fields: the committed value is
   // the one that prints.
   platform::Window* window = ControlPtr ? ControlPtr->window() : nullptr;
@@ -506,7 +510,7 @@ bool PTPWTextEditCtrlMN::InvalidateDataOnPrintCommand() {
     ctrlUIDataBlkPtr.setText(ctrlDataBlkPtr.text());
   }
   const std::string_view text = ctrlUIDataBlkPtr.text();
-  const int length = rememberedTooLong ? kPasscodeMaximum + 1 : CountedLength(text);
+  const int length = StoredTextTooLong() ? kPasscodeMaximum + 1 : CountedLength(text);
   PTPanelContext* panel = PTPanelOf(*this);
   if ((!text.empty() && !DigitsOnly(text)) || length < 0 || length > kPasscodeMaximum) {
     // A refused passcode never reaches the printer.
@@ -524,6 +528,7 @@ bool PTPWTextEditCtrlMN::InvalidateDataOnPrintCommand() {
 
 int PTPWTextEditCtrlMN::GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) {
   if (!ctrlDataBlkPtr || !ToValidate()) return 0;
+  ResolveRememberedPassword();
   const int width = GetUTF8StringLength(ctrlDataBlkPtr.text());
   std::string masked;
   for (int i = 0; i < width; ++i) masked += kSummaryMask;

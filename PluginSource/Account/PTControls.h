@@ -134,6 +134,9 @@ class PTTextEditCtrlMN : public TextEditCtrlMNAccount {
   bool InvalidateData() override;
   bool PreInvalidateDataOnCancel() override;
   int GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) override;
+  // A remembered passcode is read for the job only while its window's print
+  // type is the one chosen.
+  bool NeedsRememberedValueForJob() override;
 
   // Whether the field is shown and enabled.
   bool ToValidate() const;
@@ -207,7 +210,6 @@ class PTPWTextEditCtrlMN : public PTTextEditCtrlMN {
   bool InvalidateDataOnPrintCommand() override;
   // A remembered passcode too long for the field's block is kept as none,
   // and told as too long at print; OK's new value replaces it.
-  bool GetValueFromPreference() override;
   void SetValueFromUIToControl() override;
   int GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) override;
   int minimumLength() const { return iMinPasscode; }
@@ -223,7 +225,6 @@ class PTPWTextEditCtrlMN : public PTTextEditCtrlMN {
   std::optional<std::string> LengthRefusal(int length) const;
   const char* kPPDMainKey = nullptr;
   int iMinPasscode = 0;
-  bool rememberedTooLong = false;
 };
 
 // The mailbox number: 1 to the printer's largest, leading zeros dropped.

@@ -89,6 +89,7 @@ int PTSetupWindowMN::ActivateWindow() {
   committed_ = false;
   // Every opening starts from the stored values and their constraints.
   ResetControlStatus();
+  ResolveRememberedPasswords();
   SetCurrentValueToUI();
   InitializePaneConstrains();
   ChangeActivedStatus();

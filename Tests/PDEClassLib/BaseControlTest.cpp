@@ -15,6 +15,7 @@
 #include "TestControls.h"
 #include "TestPPD.h"
 #include "TestSupport.h"
+#include "Tickets/TicketKeys.h"
 #include "TicketValueEncoding.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/PopUpButton.h"
@@ -220,17 +221,37 @@ TEST_F(ControlOnPanel, PreferencesNeedAKeyAPrinterAndForSharedValuesAnAdministra
   EXPECT_FALSE(control->GetValueFromPreference());
 }
 
+// A password the printer receives protected; its control keeps it only in
+// the protected stores.
+constexpr CtrlAccessInfo kSecretAccess = {kValueTypePassword, kValueTypePassword, JBAUserPasswordTextEditTicket,
+                                          kPreferenceName};
+
 TEST_F(ControlOnPanel, PasswordPreferencesNeverReachThePreferenceFile) {
-  static constexpr CtrlAccessInfo access = {kValueTypePassword, kValueTypePassword, kKey, kPreferenceName};
   // The keyring is the session's, shared with tests running at the same
   // time: a printer of this test alone keeps the key apart.
   const std::string printer = qrk::test::KeyOfThisTest(kPrinter);
   session.setCurrentPrinter(platform::Printer(printer));
   ASSERT_TRUE(panel.SetCurrentPrinterString(&session));
   const std::string key = printer + kPreferenceName;
-  TextControl* password = AddText(&access);
+
+  // Regression: a password put in clear into the preference file was
+  // taken into the job. It is never read, and the file's next write drops it.
+  ASSERT_TRUE(platform::CFPreferencesSetValue(key, std::string("old-plain"), kCFPreferencesAnyApplication,
+                                              kCFPreferencesCurrentUser, kCFPreferencesCurrentHost));
+  ASSERT_TRUE(
+      platform::CFPreferencesSynchronize(kCFPreferencesAnyApplication, kCFPreferencesCurrentUser, kCFPreferencesCurrentHost));
+  TextControl* planted = AddText(&kSecretAccess, kCFPreferencesCurrentUser, false, 3);
+  EXPECT_TRUE(planted->GetValueFromPreference());
+  planted->ResolveRememberedPassword();
+  EXPECT_EQ(planted->text(), "");
+  ASSERT_TRUE(
+      platform::CFPreferencesSynchronize(kCFPreferencesAnyApplication, kCFPreferencesCurrentUser, kCFPreferencesCurrentHost));
+  EXPECT_FALSE(platform::CFPreferencesCopyValue(key, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                                                kCFPreferencesCurrentHost));
+
+  TextControl* password = AddText(&kSecretAccess);
   password->setText("s3cret-Value");
-  const bool stored = password->SetValueToPreference();
+  EXPECT_TRUE(password->SetValueToPreference()) << "a password not kept never fails the store";
   EXPECT_FALSE(platform::CFPreferencesCopyValue(key, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
                                                 kCFPreferencesCurrentHost));
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folders.currentUserRoot())) {
@@ -239,33 +260,28 @@ TEST_F(ControlOnPanel, PasswordPreferencesNeverReachThePreferenceFile) {
     }
   }
 
-  std::string probe;
-  const bool keyring =
-      platform::LookupCredential("probe", &probe, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
-                                 kCFPreferencesCurrentHost) != platform::CredentialStatus::Unavailable;
+  std::string kept;
+  const bool keyring = platform::LookupCredential(key, &kept, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                                                  kCFPreferencesCurrentHost) != platform::CredentialStatus::Unavailable;
   const char* home = std::getenv("HOME");
   const passwd* user = ::getpwuid(::geteuid());
   if (!keyring || !home || (user && user->pw_dir && std::string(home) == user->pw_dir)) {
-    EXPECT_FALSE(stored) << "without a credential store the password is not kept";
     GTEST_SKIP() << "no private Secret Service; run through scripts/test for the keyring half";
   }
-  EXPECT_TRUE(stored);
-  TextControl* reader = AddText(&access, kCFPreferencesCurrentUser, false, 2);
+  EXPECT_EQ(kept, "s3cret-Value");
+  // Read back only when needed.
+  TextControl* reader = AddText(&kSecretAccess, kCFPreferencesCurrentUser, false, 2);
   EXPECT_TRUE(reader->GetValueFromPreference());
+  EXPECT_EQ(reader->text(), "");
+  reader->ResolveRememberedPassword();
   EXPECT_EQ(reader->text(), "s3cret-Value");
   // Clean-up of this test's own key; the store was checked above.
   (void)platform::RemoveCredential(key, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
                                    kCFPreferencesCurrentHost);
-
-  // An older plain value is still read when the store has none.
-  ASSERT_TRUE(platform::CFPreferencesSetValue(key, std::string("old-plain"), kCFPreferencesAnyApplication,
-                                              kCFPreferencesCurrentUser, kCFPreferencesCurrentHost));
-  EXPECT_TRUE(reader->GetValueFromPreference());
-  EXPECT_EQ(reader->text(), "old-plain");
 }
 
 TEST_F(ControlOnPanel, PasswordsForEveryUserAreKeptOnlyInTheFormThePrinterReceives) {
-  static constexpr CtrlAccessInfo access = {kValueTypePassword, kValueTypePassword, kKey, kPreferenceName};
+  static constexpr const CtrlAccessInfo& access = kSecretAccess;
   const platform::Bundle* bundle = ControlsTestBundle();
   const std::string key = std::string(kPrinter) + kPreferenceName;
   const std::string password = "s3cret-V\xC3\xA4lue";
@@ -286,6 +302,7 @@ TEST_F(ControlOnPanel, PasswordsForEveryUserAreKeptOnlyInTheFormThePrinterReceiv
   TextControl* reader = AddText(&access, kCFPreferencesAnyUser);
   panel.InitializeUserPane(bundle, nullptr);
   EXPECT_TRUE(reader->GetValueFromPreference());
+  reader->ResolveRememberedPassword();
   EXPECT_EQ(reader->text(), password);
 
   // A plug-in whose QSP key setting is malformed neither scrambles with a
@@ -316,8 +333,8 @@ TEST_F(ControlOnPanel, PasswordsForEveryUserAreKeptOnlyInTheFormThePrinterReceiv
 // reaches a keyring.
 TEST_F(ControlOnPanel, WithoutAKeyringPasswordsAreNotRememberedAndPrintingGoesOn) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  static constexpr CtrlAccessInfo password = {kValueTypePassword, kValueTypePassword, kKey, kPreferenceName};
-  static constexpr CtrlAccessInfo mailbox = {kValueTypePassword, kValueTypePassword, kKey,
+  static constexpr const CtrlAccessInfo& password = kSecretAccess;
+  static constexpr CtrlAccessInfo mailbox = {kValueTypePassword, kValueTypePassword, PrintTypeMBNPasswordTicketKey,
                                              "com.kelvarion.qrn.printsettings.MailboxPasswordReference"};
   static constexpr CtrlAccessInfo plain = {kValueTypeString, kValueTypeString, kKey,
                                            "com.kelvarion.qrn.printsettings.UserNameReference"};
@@ -339,12 +356,14 @@ TEST_F(ControlOnPanel, WithoutAKeyringPasswordsAreNotRememberedAndPrintingGoesOn
     auto& app = platform::Application::shared();
     app.clearRecords();
 
-    check(!first->SetValueToPreference(), "the control says its password was not kept");
+    check(first->SetValueToPreference(), "a password not kept does not fail the control's store");
     check(panel.SetValueToPreference() == 0, "a password not remembered does not stop the job");
     check(panel.SetValueToPreference() == 0, "nor does it the second time");
-    check(app.alerts().size() == 1, "the user is told once");
-    check(!app.alerts().empty() && app.alerts()[0].informativeText == "A password was not remembered",
+    const std::vector<std::string> notices = app.takeNotices();
+    check(notices.size() == 1, "the user is told once");
+    check(!notices.empty() && notices[0] == "A password was not remembered",
           "with the bundle's text for the message key");
+    check(app.alerts().empty(), "as a notice that needs no answer, never an alert");
     check(platform::CFPreferencesCopyValue(std::string(kPrinter) + "com.kelvarion.qrn.printsettings.UserNameReference",
                                            kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
                                            kCFPreferencesCurrentHost) == "alice",

@@ -62,9 +62,10 @@ TEST(Coexistence, TheUserIsToldOnceThatAPasswordWasNotRememberedWhicheverPlugInF
     FeaturesTellPasswordNotRemembered(bundle);
     TellPasswordNotRemembered(bundle, std::nullopt);
     TellPasswordNotRemembered(bundle, std::nullopt);
-    std::fprintf(stderr, "%zu alerts\n", app.alerts().size());
+    const std::size_t notices = app.takeNotices().size();
+    std::fprintf(stderr, "%zu notices, %zu alerts\n", notices, app.alerts().size());
     std::fflush(stderr);
-    std::_Exit(app.alerts().size() == 1 ? 0 : 1);
+    std::_Exit(notices == 1 && app.alerts().empty() ? 0 : 1);
   };
   EXPECT_EXIT(scenario(), ::testing::ExitedWithCode(0), "");
 }

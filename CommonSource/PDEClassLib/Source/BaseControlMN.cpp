@@ -13,6 +13,7 @@
 #include "RememberedPassword.h"
 #include "TicketValueEncoding.h"
 #include "TicketWriter.h"
+#include "Tickets/TicketKeys.h"
 #include "Toolkit/Control.h"
 #include "UserGroups.h"
 
@@ -31,7 +32,10 @@ std::optional<std::string> LocalizeTableNameFromPPD(ppd_file_t* ppd) {
 
 BaseControlMN::BaseControlMN() : alive_(std::make_shared<BaseControlMN*>(this)) {}
 
-BaseControlMN::~BaseControlMN() { *alive_ = nullptr; }
+BaseControlMN::~BaseControlMN() {
+  *alive_ = nullptr;
+  if (rememberedText) platform::WipeSecret(*rememberedText);
+}
 
 void BaseControlMN::CreateControl(platform::Control* view) {
   ctrlConstrainCount = 0;
@@ -133,6 +137,12 @@ std::optional<std::string> BaseControlMN::PreferenceKey() const {
   return key;
 }
 
+bool BaseControlMN::KeepsASecret() const {
+  if (!IsPasswordControl() || !ctrlDataAccessInfoPtr->ticketKey) return false;
+  return std::any_of(std::begin(kProtectedPasswordTicketKeys), std::end(kProtectedPasswordTicketKeys),
+                     [&](const char* key) { return std::strcmp(key, ctrlDataAccessInfoPtr->ticketKey) == 0; });
+}
+
 bool BaseControlMN::IsPasswordControl() const {
   return ctrlDataAccessInfoPtr && (ctrlDataAccessInfoPtr->valueType == kValueTypePassword ||
                                    ctrlDataAccessInfoPtr->ticketType == kValueTypePassword);
@@ -152,16 +162,20 @@ bool BaseControlMN::SetValueToPreference() {
   if (!key) return false;
   std::string text(buffer.data());
 
-  if (IsPasswordControl()) {
-    // Passwords go to the protected stores only, never to a preference file.
-    const platform::Bundle* bundle = ctrlParentPanelPtr->GetPDEBundleRef();
-    const bool stored = StoreRememberedPassword(*key, text, userNameinPreference, bundle);
-    platform::WipeSecret(text);
+  if (KeepsASecret()) {
+    // Passwords go to the protected stores only, never to a preference
+    // file, and only when they changed: one neither read nor typed in this
+    // dialog is left alone, so that nothing asks the keyring for it.
     std::fill(buffer.begin(), buffer.end(), '\0');
+    const bool unchanged = rememberedState == Remembered::Pending ||
+                           (rememberedState == Remembered::NotRead && text.empty()) ||
+                           (rememberedState == Remembered::Read && rememberedText.value_or("") == text);
     // Not remembering a password must not stop the job: the user is told
-    // (once) and types it again next time.
-    if (!stored) TellPasswordNotRemembered(bundle, LocalizeTableName);
-    return stored;
+    // (once, after printing) and types it again next time.
+    if (!unchanged) RememberPassword(*key, text, userNameinPreference, ctrlParentPanelPtr->GetPDEBundleRef(),
+                                     LocalizeTableName);
+    platform::WipeSecret(text);
+    return true;
   }
   if (!platform::CFPreferencesSetValue(*key, text, kCFPreferencesAnyApplication, userNameinPreference,
                                        kCFPreferencesCurrentHost)) {
@@ -189,22 +203,37 @@ bool BaseControlMN::GetValueFromPreference() {
   const auto key = PreferenceKey();
   if (!key) return false;
 
-  std::optional<std::string> text;
-  if (IsPasswordControl()) {
-    text = LookupRememberedPassword(*key, userNameinPreference, ctrlParentPanelPtr->GetPDEBundleRef());
+  if (KeepsASecret()) {
+    // Read when needed: a dialog that never needs it asks the store nothing,
+    // and one that read it already asks no more.
     ForgetPlainPassword(*key);
-  } else {
-    text = platform::CFPreferencesCopyValue(*key, kCFPreferencesAnyApplication, userNameinPreference,
-                                            kCFPreferencesCurrentHost);
+    if (rememberedState == Remembered::Read) {
+      (void)TakeStoredText(rememberedText, true);  // a refused text leaves the default
+    } else {
+      rememberedState = Remembered::Pending;
+    }
+    return true;
   }
+  const std::optional<std::string> text =
+      platform::CFPreferencesCopyValue(*key, kCFPreferencesAnyApplication, userNameinPreference,
+                                       kCFPreferencesCurrentHost);
+  return TakeStoredText(text, false);
+}
+
+bool BaseControlMN::TakeStoredText(const std::optional<std::string>& text, bool remembered) {
   // The text must fit the 255-byte buffer with its NUL.
-  bool converted = false;
   storedTextTooLong = text && text->size() >= PreferenceBuffer{}.size();
-  if (text && !storedTextTooLong && text->find('\0') == std::string::npos) {
-    converted = ConvertFromPreferenceString(text->c_str());
-  }
-  if (text && IsPasswordControl()) platform::WipeSecret(*text);
-  return converted;
+  if (!text || storedTextTooLong || text->find('\0') != std::string::npos) return false;
+  return remembered ? TakeRememberedText(text->c_str()) : ConvertFromPreferenceString(text->c_str());
+}
+
+void BaseControlMN::ResolveRememberedPassword() {
+  if (rememberedState != Remembered::Pending || !ctrlParentPanelPtr) return;
+  rememberedState = Remembered::Read;
+  const auto key = PreferenceKey();
+  if (!key) return;
+  rememberedText = LookupRememberedPassword(*key, userNameinPreference, ctrlParentPanelPtr->GetPDEBundleRef());
+  (void)TakeStoredText(rememberedText, true);  // a refused text leaves the default
 }
 
 bool BaseControlMN::StoreTicketText(platform::PrintSettings* settings, const std::string& text, bool withParam) {
@@ -215,6 +244,7 @@ bool BaseControlMN::StoreTicketText(platform::PrintSettings* settings, const std
 
 bool BaseControlMN::SetValueToTicket(platform::PrintSettings* settings, bool withParam) {
   if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
+  if (NeedsRememberedValueForJob()) ResolveRememberedPassword();
   TicketBuffer buffer{};
   if (!ConvertToTickectData(buffer)) return false;
   buffer.back() = '\0';
@@ -225,6 +255,7 @@ bool BaseControlMN::SetValueToTicket(platform::PrintSettings* settings, bool wit
 
 bool BaseControlMN::SetValueToTicketWithQSPEnc(platform::PrintSettings* settings, bool withParam) {
   if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
+  if (NeedsRememberedValueForJob()) ResolveRememberedPassword();
   TicketBuffer buffer{};
   if (!ConvertToTickectData(buffer)) return false;
   buffer.back() = '\0';

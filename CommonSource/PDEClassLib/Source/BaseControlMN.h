@@ -101,9 +101,24 @@ class BaseControlMN {
   virtual bool ConvertFromPreferenceString(const char* text);
   virtual bool ConvertToTickectData(TicketBuffer& buffer);
 
-  // Storage.
+  // Storage. A password control reads its remembered value lazily:
+  // GetValueFromPreference only notes that one may be kept, and the store is
+  // asked when the value is needed (ResolveRememberedPassword); its
+  // SetValueToPreference keeps only a password that changed (see
+  // RememberPassword), and one never read nor typed is left alone.
   virtual bool SetValueToPreference();
   virtual bool GetValueFromPreference();
+  // Reads the remembered password now when it is still to be read: for
+  // the window that shows it, the summary, the print-time checks and the
+  // job. Nothing for other controls, or when it was read already.
+  void ResolveRememberedPassword();
+  // Whether the job needs this password's value (its window's print type
+  // is the one chosen, ...): only then is a remembered one read to write
+  // the print settings.
+  virtual bool NeedsRememberedValueForJob() { return !IsOutputNullToTicket(); }
+  // Takes a remembered text into the control's block; false when the
+  // control refuses it (the block then keeps its default).
+  virtual bool TakeRememberedText(const char* text) { return ConvertFromPreferenceString(text); }
   // Plain form: the byte-string encoding when the text needs it.
   virtual bool SetValueToTicket(platform::PrintSettings* settings, bool withParam);
   // Scrambled form, for passwords.
@@ -173,6 +188,11 @@ class BaseControlMN {
   // remembered in a protected store (RememberedPassword.h), never in the
   // preference files.
   bool IsPasswordControl() const;
+  // Whether the value is a password the printer receives protected (one of
+  // the contract's protected password keys): kept only in the protected
+  // stores and read from them only when needed. A password-typed field of
+  // an identifier (a masked user ID) is stored as its plain twin is.
+  bool KeepsASecret() const;
   // Whether the last GetValueFromPreference found a text too long for the
   // control's block (and so kept none).
   bool StoredTextTooLong() const { return storedTextTooLong; }
@@ -191,6 +211,10 @@ class BaseControlMN {
   // Drops a password found under the key in the plain preference file of
   // the control's user domain: the next write of that file leaves it out.
   void ForgetPlainPassword(const std::string& key) const;
+  // Takes a stored text (a remembered password when `remembered`) into the
+  // block, noting one too long for it; false when there is none or it is
+  // refused.
+  bool TakeStoredText(const std::optional<std::string>& text, bool remembered);
   // Sends op to every control of the list found in the panel.
   template <class Op>
   void ForEachListedControl(CtrlIDList list, Op&& op);
@@ -205,6 +229,11 @@ class BaseControlMN {
   RawBlock ctrlDataBlkPtr;
   RawBlock ctrlUIDataBlkPtr;
   bool storedTextTooLong = false;
+  // A password control's remembered value: not read in this dialog, kept
+  // perhaps (to be asked when needed), or read (rememberedText, nothing
+  // when none is kept).
+  enum class Remembered { NotRead, Pending, Read } rememberedState = Remembered::NotRead;
+  std::optional<std::string> rememberedText;
   std::int32_t ctrlConstrainCount = 0;
   std::int32_t ctrlHideCount = 0;
   const CtrlConstrainInfo* ctrlConstrainControlArray = nullptr;

@@ -245,6 +245,10 @@ bool BasePrintPanelMN::GetValueFromPreset() {
   return true;
 }
 
+void BasePrintPanelMN::ResolveRememberedPasswords() {
+  ForEachControl([](BaseControlMN& c) { c.ResolveRememberedPassword(); });
+}
+
 int BasePrintPanelMN::SetValueToPreference() {
   // Every store is attempted, and any failure is reported: the callers
   // refuse to print on a non-zero answer, so a lost preference must not be

@@ -138,6 +138,9 @@ class BasePrintPanelMN {
   virtual bool GetValueFromPreset();
   // 1 when a store failed (see BasePrintPanelMN.cpp), else 0.
   virtual int SetValueToPreference();
+  // Reads the remembered passwords of the controls (not of the windows)
+  // that are still to be read: before a window shows them.
+  void ResolveRememberedPasswords();
   // Why the last SetValueToPreference failed (the first failure, with the
   // system's reason); empty after one that succeeded.
   const std::string& PreferenceFailure() const { return preferenceFailure; }

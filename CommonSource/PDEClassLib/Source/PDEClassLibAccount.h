@@ -76,6 +76,7 @@ using pde::account::PreferenceBuffer;
 using pde::account::qwHash;
 using pde::account::RefreshMarks;
 using pde::account::RunLocalizedAlert;
+using pde::account::RememberPassword;
 using pde::account::StoreRememberedPassword;
 using pde::account::TellPasswordNotRemembered;
 using pde::account::TicketBuffer;

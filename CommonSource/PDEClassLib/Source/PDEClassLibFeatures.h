@@ -83,6 +83,7 @@ using pde::features::PreferenceBuffer;
 using pde::features::qwHash;
 using pde::features::RefreshMarks;
 using pde::features::RunLocalizedAlert;
+using pde::features::RememberPassword;
 using pde::features::StoreRememberedPassword;
 using pde::features::TellPasswordNotRemembered;
 using pde::features::TicketBuffer;

@@ -8,6 +8,9 @@
 #include "PasswordProtection.h"
 #include "Preferences/Preferences.h"
 #include "QSPKeySetting.h"
+#include "Toolkit/Application.h"
+
+#include <memory>
 
 namespace pde::QRK_PDE_NAMESPACE {
 
@@ -57,9 +60,50 @@ std::optional<std::string> LookupRememberedPassword(std::string_view key, std::s
   return password;
 }
 
+namespace {
+
+// A password held for a deferred write, wiped when the write is done or
+// dropped.
+struct HeldPassword {
+  explicit HeldPassword(std::string_view text) : text(text) {}
+  ~HeldPassword() { platform::WipeSecret(text); }
+  HeldPassword(const HeldPassword&) = delete;
+  HeldPassword& operator=(const HeldPassword&) = delete;
+  std::string text;
+};
+
+bool ForgetPassword(std::string_view key, std::string_view userDomain) {
+  if (userDomain == platform::kCFPreferencesCurrentUser) {
+    return platform::RemoveCredential(key, kCFPreferencesAnyApplication, userDomain, kCFPreferencesCurrentHost) ==
+           CredentialStatus::Ok;
+  }
+  if (userDomain != platform::kCFPreferencesAnyUser) return false;
+  return platform::RemoveSharedCredential(key, kCFPreferencesAnyApplication, kCFPreferencesCurrentHost) ==
+         CredentialStatus::Ok;
+}
+
+}  // namespace
+
+void RememberPassword(std::string_view key, std::string_view password, std::string_view userDomain,
+                      const platform::Bundle* bundle, const std::optional<std::string>& table) {
+  auto held = std::make_shared<HeldPassword>(password);
+  auto write = [held, key = std::string(key), domain = std::string(userDomain), bundle, table] {
+    // Nothing empty is stored: an empty password removes the kept one.
+    const bool typed = !held->text.empty();
+    const bool done = typed ? StoreRememberedPassword(key, held->text, domain, bundle) : ForgetPassword(key, domain);
+    platform::WipeSecret(held->text);
+    // Only a typed password that was not kept is worth telling: the user
+    // will be asked for it again.
+    if (!done && typed) TellPasswordNotRemembered(bundle, table);
+  };
+  if (platform::DeferUntilCommit("password " + std::string(userDomain) + " " + std::string(key), write)) return;
+  write();
+}
+
 void TellPasswordNotRemembered(const platform::Bundle* bundle, const std::optional<std::string>& table) {
   if (!bundle || !platform::ClaimNotStoredNotice()) return;
-  RunLocalizedAlert(bundle, kPasswordNotRememberedMessageKey, table);
+  platform::Application::shared().postNotice(
+      LocalizedText(bundle, kPasswordNotRememberedMessageKey, table).value_or(kPasswordNotRememberedMessageKey));
 }
 
 }  // namespace pde::QRK_PDE_NAMESPACE

@@ -36,12 +36,22 @@ bool StoreRememberedPassword(std::string_view key, std::string_view password, st
 std::optional<std::string> LookupRememberedPassword(std::string_view key, std::string_view userDomain,
                                                     const platform::Bundle* bundle);
 
+// Keeps a typed password (or, when it is empty, removes the one kept) once
+// the job is printed: while a preference write batch is open the change is
+// deferred to its commit, a later change of the same key replacing it, and
+// dropped when the job is not printed; without a batch it is made at once.
+// A password that cannot be kept is told with the notice below; the job
+// goes on.
+void RememberPassword(std::string_view key, std::string_view password, std::string_view userDomain,
+                      const platform::Bundle* bundle, const std::optional<std::string>& table);
+
 // The localization key of the message telling the user that a password was
 // not remembered and printing goes on.
 inline constexpr char kPasswordNotRememberedMessageKey[] = "Password Not Remembered Message";
 
-// Shows that message in the plug-ins' one-button alert, the first time in
-// this process only (whichever plug-in asks first); nothing without bundle.
+// Posts that message as the application's notice (which needs no answer),
+// the first time in this process only (whichever plug-in asks first);
+// nothing without bundle.
 void TellPasswordNotRemembered(const platform::Bundle* bundle, const std::optional<std::string>& table);
 
 }  // namespace pde::QRK_PDE_NAMESPACE
