@@ -5,10 +5,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
-#include <thread>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "Credentials/CredentialError.h"
 #include "Preferences/Preferences.h"
@@ -49,6 +49,11 @@ std::string& LastError() {
 std::string& Refusal() {
   static std::string refusal;
   return refusal;
+}
+
+CredentialRequests& Requests() {
+  static CredentialRequests requests;
+  return requests;
 }
 
 std::function<void()>& WaitHook() {
@@ -121,12 +126,13 @@ CredentialStatus StoreCredential(std::string_view key, std::string_view secret, 
     return BadInput();
   }
   if (RefusedBefore()) return CredentialStatus::Unavailable;
+  ++Requests().stores;
   std::string text(secret);
   std::string label = "Printer driver: " + a.key;
   GError* error = nullptr;
   const gboolean stored = OffThisThread([&] {
-    return secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), text.c_str(), nullptr,
-                                      &error, "application", a.application.c_str(), "user", a.user.c_str(), "host",
+    return secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), text.c_str(), nullptr, &error,
+                                      "application", a.application.c_str(), "user", a.user.c_str(), "host",
                                       a.host.c_str(), "key", a.key.c_str(), nullptr);
   });
   WipeSecret(text);
@@ -141,6 +147,7 @@ CredentialStatus LookupCredential(std::string_view key, std::string* secret, std
   Attributes a;
   if (!MakeAttributes(key, applicationID, userName, hostName, &a)) return BadInput();
   if (RefusedBefore()) return CredentialStatus::Unavailable;
+  ++Requests().lookups;
   GError* error = nullptr;
   gchar* found = OffThisThread([&] {
     return secret_password_lookup_sync(Schema(), nullptr, &error, "application", a.application.c_str(), "user",
@@ -161,6 +168,7 @@ CredentialStatus RemoveCredential(std::string_view key, std::string_view applica
   Attributes a;
   if (!MakeAttributes(key, applicationID, userName, hostName, &a)) return BadInput();
   if (RefusedBefore()) return CredentialStatus::Unavailable;
+  ++Requests().removals;
   GError* error = nullptr;
   OffThisThread([&] {
     return secret_password_clear_sync(Schema(), nullptr, &error, "application", a.application.c_str(), "user",
@@ -173,6 +181,8 @@ CredentialStatus RemoveCredential(std::string_view key, std::string_view applica
 std::string CredentialLastError() { return LastError(); }
 
 void ForgetKeyringRefusal() { Refusal().clear(); }
+
+CredentialRequests CredentialRequestCount() { return Requests(); }
 
 void SetCredentialWaitHook(std::function<void()> whileWaiting) { WaitHook() = std::move(whileWaiting); }
 

@@ -7,6 +7,7 @@
 // in one user's keyring: see SharedCredentials.h.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,16 @@ std::string CredentialLastError();
 // create or unlock prompt. A new dialog in the same process may ask again
 // after calling this.
 void ForgetKeyringRefusal();
+
+// The requests that reached the Secret Service in this process, by kind:
+// what a dialog asked of the keyring (a diagnostic, and for tests).
+struct CredentialRequests {
+  std::size_t lookups = 0;
+  std::size_t stores = 0;
+  std::size_t removals = 0;
+  std::size_t total() const { return lookups + stores + removals; }
+};
+CredentialRequests CredentialRequestCount();
 
 // Each call to the Secret Service runs on a thread of its own; the calling
 // thread waits for it, calling `whileWaiting` (when set) again and again in

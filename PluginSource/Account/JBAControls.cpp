@@ -511,8 +511,8 @@ bool JBAInputWndTextEditCtrlMN::SetValueToPreference() {
     // Nothing was kept when remembering was off as the dialog opened (the
     // last print removed it): the keyring is not asked.
     if (rememberedState != Remembered::NotRead) {
-      RememberPassword(*key, "", userNameinPreference, GetParenetPanel() ? GetParenetPanel()->GetPDEBundleRef() : nullptr,
-                       LocalizeTableName);
+      RememberPassword(*key, "", userNameinPreference,
+                       GetParenetPanel() ? GetParenetPanel()->GetPDEBundleRef() : nullptr, LocalizeTableName);
     }
     return true;
   }

@@ -50,15 +50,17 @@ class AccountPrintCommand : public ::testing::Test {
     printer = ppd.stem().string();
   }
 
-  CommandRun Print(const std::string& actions, std::vector<std::string> arguments) {
+  CommandRun Print(const std::string& actions, std::vector<std::string> arguments,
+                   const std::vector<std::string>& environment = {}) {
     std::ofstream(folder.path() / "actions") << actions;
     std::vector<std::string> argv = {
         QRK_PRINT, "--plugins", QRK_PLUGINS, "--ppd", ppd.string(), "-a", (folder.path() / "actions").string()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     argv.insert(argv.begin(), {"sh", "-c", "exec \"$0\" \"$@\" 2>&1"});
-    const auto result =
-        qrk::test::RunProgram(argv, {"XDG_CONFIG_HOME=" + preferences.currentUserRoot().string(),
-                                     "QRK_ANY_USER_PREFERENCES_DIR=" + preferences.anyUserFolder().string()});
+    std::vector<std::string> variables = {"XDG_CONFIG_HOME=" + preferences.currentUserRoot().string(),
+                                          "QRK_ANY_USER_PREFERENCES_DIR=" + preferences.anyUserFolder().string()};
+    variables.insert(variables.end(), environment.begin(), environment.end());
+    const auto result = qrk::test::RunProgram(argv, variables);
     return {result.status, result.output};
   }
 
@@ -221,6 +223,34 @@ TEST_F(AccountPrintCommand, SharedSettingsOfAnAdministratorReachEveryUsersJob) {
   EXPECT_NE(asked.find(Row("JOAU", "frank")), std::string::npos) << asked.substr(0, 600);
   EXPECT_NE(asked.find(Row("JOEP", Protected("frankpw"))), std::string::npos);
   EXPECT_EQ(asked.find("@JOAU=team"), std::string::npos);
+}
+
+// Regression: "your password could not be remembered" showed on every run
+// without a keyring, also with nothing typed and when the job then failed,
+// as an alert that a script after "print" had to answer.
+TEST_F(AccountPrintCommand, APasswordNotRememberedIsANoticeOnlyWhenTypedAndPrinted) {
+  const std::string notice =
+      AccountBundle()->localizedStringForKey("Password Not Remembered Message", "no translation", "");
+  const std::string noKeyring = "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder.path() / "no-bus").string();
+  const struct {
+    const char* name;
+    std::string actions;
+    int status;
+    bool told;
+  } cases[] = {
+      {"nothing typed", "print\n", 0, false},
+      {"typed and printed", std::string(kFixedIdentification) + "print\n", 0, true},
+      {"typed, the script then fails", std::string(kFixedIdentification) + "print\nclick 9999\n", 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CommandRun run = Print(c.actions, {"--options"}, {noKeyring});
+    EXPECT_EQ(run.status, c.status) << run.out;
+    const std::string line = "qrk-print: notice: " + notice + "\n";
+    const std::size_t at = run.out.find(line);
+    EXPECT_EQ(at != std::string::npos, c.told) << run.out;
+    if (at != std::string::npos) EXPECT_EQ(run.out.find(notice, at + line.size()), std::string::npos) << "told once";
+  }
 }
 
 // Regression: a password written in clear into a preference file (the

@@ -218,6 +218,39 @@ TEST(PrintTypePanel, EachSetupWindowIsTitledByItsPrintType) {
   EXPECT_EQ(titles.size(), items.size() - 1);
 }
 
+// Regression: every dialog asked the keyring for each passcode as it
+// opened, and stored each one (empty ones too) at every save and print.
+TEST(PrintTypePanel, TheKeyringIsAskedOnlyForAPasscodeTypedOrNeeded) {
+  const bool keyring = qrk::test::KeyringAvailable();  // first: the probe asks the keyring too
+  PrintTypePanelUnderTest t;
+  auto print = [&] {
+    platform::PreferenceWriteBatch batch;
+    std::string error;
+    EXPECT_TRUE(t.panel->saveValuesAndReturnError(&error)) << error;
+    EXPECT_TRUE(t.panel->shouldPrint());
+    EXPECT_TRUE(batch.commit(nullptr));
+  };
+  const platform::CredentialRequests before = platform::CredentialRequestCount();
+  print();
+  EXPECT_EQ(platform::CredentialRequestCount().total(), before.total()) << "a normal print, nothing typed";
+
+  // Secure print with a passcode typed: the window reads the remembered
+  // one, and the print keeps the typed one, once.
+  ASSERT_EQ(t.PickPrintType(1, {Replace(SecureTags::kUserName, "alice"), Replace(SecureTags::kPasscode, "24680"),
+                                Click(SecureTags::kOK)}),
+            std::vector<std::string>{});
+  const platform::CredentialRequests opened = platform::CredentialRequestCount();
+  EXPECT_EQ(opened.lookups - before.lookups, keyring ? 1u : 0u) << "none after the keyring's refusal";
+  print();
+  const platform::CredentialRequests printed = platform::CredentialRequestCount();
+  EXPECT_EQ(printed.lookups, opened.lookups);
+  EXPECT_EQ(printed.stores - opened.stores, keyring ? 1u : 0u) << "none after the keyring's refusal";
+  EXPECT_EQ(printed.removals, before.removals);
+  (void)platform::RemoveCredential(PrinterOfThisTest() + QRN_TICKET_PREFIX "PrintTypePasswordReference",
+                                   platform::kCFPreferencesAnyApplication, platform::kCFPreferencesCurrentUser,
+                                   platform::kCFPreferencesCurrentHost);
+}
+
 TEST(PrintTypeFields, LimitsOfTheMailBoxNumberAndThePasscodes) {
   TemporaryFolder folder;
   PrintTypePanelUnderTest t;  // minimum passcode 4, mailbox numbers up to 100

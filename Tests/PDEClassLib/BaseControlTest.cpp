@@ -15,8 +15,8 @@
 #include "TestControls.h"
 #include "TestPPD.h"
 #include "TestSupport.h"
-#include "Tickets/TicketKeys.h"
 #include "TicketValueEncoding.h"
+#include "Tickets/TicketKeys.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/PopUpButton.h"
 #include "Toolkit/Stepper.h"
@@ -238,14 +238,14 @@ TEST_F(ControlOnPanel, PasswordPreferencesNeverReachThePreferenceFile) {
   // taken into the job. It is never read, and the file's next write drops it.
   ASSERT_TRUE(platform::CFPreferencesSetValue(key, std::string("old-plain"), kCFPreferencesAnyApplication,
                                               kCFPreferencesCurrentUser, kCFPreferencesCurrentHost));
-  ASSERT_TRUE(
-      platform::CFPreferencesSynchronize(kCFPreferencesAnyApplication, kCFPreferencesCurrentUser, kCFPreferencesCurrentHost));
+  ASSERT_TRUE(platform::CFPreferencesSynchronize(kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                                                 kCFPreferencesCurrentHost));
   TextControl* planted = AddText(&kSecretAccess, kCFPreferencesCurrentUser, false, 3);
   EXPECT_TRUE(planted->GetValueFromPreference());
   planted->ResolveRememberedPassword();
   EXPECT_EQ(planted->text(), "");
-  ASSERT_TRUE(
-      platform::CFPreferencesSynchronize(kCFPreferencesAnyApplication, kCFPreferencesCurrentUser, kCFPreferencesCurrentHost));
+  ASSERT_TRUE(platform::CFPreferencesSynchronize(kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
+                                                 kCFPreferencesCurrentHost));
   EXPECT_FALSE(platform::CFPreferencesCopyValue(key, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
                                                 kCFPreferencesCurrentHost));
 
@@ -364,6 +364,7 @@ TEST_F(ControlOnPanel, WithoutAKeyringPasswordsAreNotRememberedAndPrintingGoesOn
     check(!notices.empty() && notices[0] == "A password was not remembered",
           "with the bundle's text for the message key");
     check(app.alerts().empty(), "as a notice that needs no answer, never an alert");
+    check(platform::CredentialRequestCount().total() == 1, "after its refusal the keyring is asked nothing more");
     check(platform::CFPreferencesCopyValue(std::string(kPrinter) + "com.kelvarion.qrn.printsettings.UserNameReference",
                                            kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
                                            kCFPreferencesCurrentHost) == "alice",

@@ -172,8 +172,8 @@ bool BaseControlMN::SetValueToPreference() {
                            (rememberedState == Remembered::Read && rememberedText.value_or("") == text);
     // Not remembering a password must not stop the job: the user is told
     // (once, after printing) and types it again next time.
-    if (!unchanged) RememberPassword(*key, text, userNameinPreference, ctrlParentPanelPtr->GetPDEBundleRef(),
-                                     LocalizeTableName);
+    if (!unchanged)
+      RememberPassword(*key, text, userNameinPreference, ctrlParentPanelPtr->GetPDEBundleRef(), LocalizeTableName);
     platform::WipeSecret(text);
     return true;
   }
@@ -214,9 +214,8 @@ bool BaseControlMN::GetValueFromPreference() {
     }
     return true;
   }
-  const std::optional<std::string> text =
-      platform::CFPreferencesCopyValue(*key, kCFPreferencesAnyApplication, userNameinPreference,
-                                       kCFPreferencesCurrentHost);
+  const std::optional<std::string> text = platform::CFPreferencesCopyValue(
+      *key, kCFPreferencesAnyApplication, userNameinPreference, kCFPreferencesCurrentHost);
   return TakeStoredText(text, false);
 }
 

@@ -2,6 +2,8 @@
 // in the protected form for every user.
 #include "RememberedPassword.h"
 
+#include <memory>
+
 #include "Credentials/CredentialStore.h"
 #include "Credentials/SharedCredentials.h"
 #include "LocalizedText.h"
@@ -9,8 +11,6 @@
 #include "Preferences/Preferences.h"
 #include "QSPKeySetting.h"
 #include "Toolkit/Application.h"
-
-#include <memory>
 
 namespace pde::QRK_PDE_NAMESPACE {
 
