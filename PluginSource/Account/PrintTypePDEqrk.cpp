@@ -207,8 +207,11 @@ int PrintTypePDEqrk::SetValueToPreference() {
   const bool stored = StoreSharedValue(kDocumentNameTypeReference, documentlistDataBlkPtr, true) &&
                       StoreSharedValue(kDocumentNameReference, documentnameeditDataBlkPtr, false) &&
                       StoreSharedValue(kPrintTypeUserNameReference, printTypeusernameDataBlkPtr, false);
+  const std::string sharedFailure = stored ? std::string() : platform::PreferencesLastError();
   const int result = BasePrintPanelMNAccount::SetValueToPreference();
-  return stored ? result : 1;
+  if (stored) return result;
+  NotePreferenceFailure(sharedFailure.empty() ? "the shared values could not be stored" : sharedFailure);
+  return 1;
 }
 
 int PrintTypePDEqrk::SetValueToTicket(platform::PrintSettings* settings, bool withParam, const ViewArray* encryptArray,

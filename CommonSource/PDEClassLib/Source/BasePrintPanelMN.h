@@ -144,6 +144,10 @@ class BasePrintPanelMN {
   // Why the last SetValueToPreference failed (the first failure, with the
   // system's reason); empty after one that succeeded.
   const std::string& PreferenceFailure() const { return preferenceFailure; }
+  // Notes why a store of the panel's own failed, when none is noted yet.
+  void NotePreferenceFailure(std::string why) {
+    if (preferenceFailure.empty()) preferenceFailure = std::move(why);
+  }
   // Every control writes its value (scrambled when its view is in
   // encryptArray), then every child window. 0 when every control with a
   // value to write (a TicketName) wrote it; else 1, and the names of those
