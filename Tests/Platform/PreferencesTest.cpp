@@ -339,6 +339,32 @@ TEST(PreferencesTest, ABatchWritesEachFileOnceOnCommitAndNothingWithoutIt) {
   EXPECT_NE(first.st_ino, second.st_ino) << "replaced atomically";
 }
 
+// Work deferred to a print's commit (a password for the keyring): run once
+// per name with the last value, after the files, and never for a job that
+// was not printed.
+TEST(PreferencesTest, WorkDeferredToTheCommitRunsOncePerNameAndOnlyOnCommit) {
+  PrivatePreferenceFolders folders;
+  std::vector<std::string> done;
+  auto work = [&](std::string what) { return [&done, what] { done.push_back(what); }; };
+  EXPECT_FALSE(DeferUntilCommit("a", work("a without batch"))) << "nothing is kept without a batch";
+  {
+    PreferenceWriteBatch notPrinted;
+    ASSERT_TRUE(DeferUntilCommit("a", work("a, not printed")));
+  }
+  EXPECT_TRUE(done.empty());
+
+  PreferenceWriteBatch batch;
+  ASSERT_TRUE(Set("kept", "1"));
+  ASSERT_TRUE(Sync());
+  ASSERT_TRUE(DeferUntilCommit("a", work("a first")));
+  ASSERT_TRUE(DeferUntilCommit("b", [&] {
+    done.push_back(qrk::test::ReadFile(File()).find("kept") != std::string::npos ? "after the file" : "before");
+  }));
+  ASSERT_TRUE(DeferUntilCommit("a", work("a second")));
+  ASSERT_TRUE(batch.commit(nullptr));
+  EXPECT_EQ(done, (std::vector<std::string>{"a second", "after the file"}));
+}
+
 TEST(PreferencesTest, ABatchRefusesEarlyWhatCannotBeWrittenAndCommitNamesTheCause) {
   PrivatePreferenceFolders folders;
   std::filesystem::remove_all(folders.anyUserFolder());
