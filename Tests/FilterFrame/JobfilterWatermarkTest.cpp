@@ -149,6 +149,49 @@ TEST(JobFilterWatermark, NoNameNoWatermark) {
   EXPECT_EQ(AfterHeader(RunFilter({"1", "alice", "Report", "1", options}, job).out), job + "\x04");
 }
 
+// A text watermark without some of its drawing keys is still drawn where
+// the user can see it, and the job's state names what was missing.
+TEST(JobFilterWatermark, MissingTextKeysGetVisibleDefaultsAndAWarning) {
+  const std::string job = "%%EndPageSetup\nep\n";
+  auto without = [](std::initializer_list<std::string> keys) {
+    std::string options = TextOptions("0");
+    for (const std::string& key : keys) {
+      const std::string option = Opt(key, "");
+      const size_t at = options.find(option.substr(0, option.find('=') + 1));
+      options.erase(at, options.find(' ', at) + 1 - at);
+    }
+    return options;
+  };
+  struct Case {
+    std::string name;
+    std::string options;
+    std::string lines;    // from the colour to the string operand
+    std::string missing;  // the keys the warning names, or empty for none
+  } cases[] = {
+      {"complete", TextOptions("0"), "1.00 0.50 0.50 setrgbcolor\n/Helvetica 48 selectfont", ""},
+      {"no font type or density", without({"WMARKFontTypeTicket", "WMARKDensityTicket"}),
+       "1.00 0.00 0.00 setrgbcolor\n/Helvetica 48 selectfont\n256.00 386.00 moveto\n0 rotate\n<4452414654> show",
+       "WMARKFontTypeTicket, com.kelvarion.qrn.printsettings.WMARKDensityTicket"},
+      {"no font, size or colour",
+       without(
+           {"WMARKFontTicket", "WMARKFontSizeTicket", "WMARKColorRTicket", "WMARKColorGTicket", "WMARKColorBTicket"}),
+       "0.50 0.50 0.50 setrgbcolor\n/Helvetica 20 selectfont\n256.00 386.00 moveto\n0 rotate\n(DRAFT) show",
+       "WMARKFontTicket, com.kelvarion.qrn.printsettings.WMARKFontSizeTicket"},
+  };
+  for (const Case& c : cases) {
+    const FilterRun run = RunFilter({"1", "alice", "Report", "1", c.options}, job);
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_NE(run.out.find(c.lines), std::string::npos) << c.name << "\n" << run.out;
+    const size_t warning = run.err.find("WARNING: The watermark \"Draft\" lacks ");
+    if (c.missing.empty()) {
+      EXPECT_EQ(warning, std::string::npos) << c.name << ": " << run.err;
+    } else {
+      EXPECT_NE(warning, std::string::npos) << c.name << ": " << run.err;
+      EXPECT_NE(run.err.find(c.missing), std::string::npos) << c.name << ": " << run.err;
+    }
+  }
+}
+
 std::string ImageOptions(const std::string& path, const std::string& when) {
   return Opt("WMARKNameTicket", "Logo") + Opt("WMARKTypeTicket", "1") + Opt("WMARKOptionsTicket", when) +
          Opt("WMARKOnlyFirstTicket", "1") + Opt("WMARKFilePathTicket", ByteString(path)) +
@@ -236,11 +279,15 @@ TEST(JobFilterWatermark, UnreadableImageDrawsNothing) {
   const ScratchDir dir;
   // The image library crashes on the first and aborts on the second; the job
   // must not notice.
-  for (const std::string& image : {dir.File("huge.ppm", "P6\n99999999 99999999\n255\n"),
-                                   dir.File("truncated.png", "\x89PNG\r\n\x1a\n"), dir.File("header.bmp", "BM\x01\x02"),
-                                   dir.File("noise.ppm", "not an image at all"), dir.Path() + "/missing.ppm"}) {
+  for (const std::string& image :
+       {dir.File("huge.ppm", "P6\n99999999 99999999\n255\n"), dir.File("truncated.png", "\x89PNG\r\n\x1a\n"),
+        dir.File("header.bmp", "BM\x01\x02"), dir.File("noise.ppm", "not an image at all"), dir.Path() + "/missing.ppm",
+        dir.File("noise\nPPD: DefaultPageSize=A4\n.ppm", "not an image")}) {
     const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")}, kImageJob);
     EXPECT_EQ(run.status, 0) << image;
+    // The job's state tells the user; a path cannot add lines the scheduler acts on.
+    EXPECT_NE(run.err.find("WARNING: The watermark image \""), std::string::npos) << image << ": " << run.err;
+    EXPECT_EQ(run.err.find("\nPPD:"), std::string::npos) << run.err;
     EXPECT_EQ(AfterHeader(run.out),
               "%%BeginProlog\n" + Procset(true) + "%%EndSetup\nbp\n%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04")
         << image;

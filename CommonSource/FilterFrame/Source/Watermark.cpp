@@ -12,6 +12,7 @@
 #include "JobContext.h"
 #include "JobStream.h"
 #include "OutputSink.h"
+#include "SchedulerMessage.h"
 #include "Tickets/TicketKeys.h"
 #include "WatermarkGeometry.h"
 #include "WatermarkImage.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr WatermarkOption& W = jobContext.psOptionWatermark;
 constexpr int kOperandSize = 256;
 constexpr int kHexDigitsPerLine = 80;
+constexpr char kDefaultFont[] = "Helvetica";
+constexpr int32_t kDefaultFontSize = 48;
+constexpr int32_t kFullDensity = 100;
 
 // The watermark type (WMARKTypeTicket) and, for images, when they are drawn
 // (WMARKOptionsTicket); other values draw nothing.
@@ -181,7 +185,14 @@ void DrawText(int code) {
 // "readdata" procedure reads into one string per row.
 void LoadImage() {
   state.imageLoaded = ReadWatermarkImage(W.FilePath, state.image);
-  if (!state.imageLoaded) return;
+  if (!state.imageLoaded) {
+    // The scheduler shows warnings in the job's state: the user learns why
+    // the watermark is missing.
+    std::fprintf(stderr,
+                 "WARNING: The watermark image \"%s\" cannot be read or is refused; the job prints without it.\n",
+                 ForSchedulerMessage(W.FilePath).c_str());
+    return;
+  }
   const WatermarkImage& image = state.image;
 
   // The data goes into userdict, where the sheet's end-of-page procedure
@@ -347,7 +358,40 @@ const TicketDataRow WatermarkticketData[] = {
 
 static_assert(std::size(WatermarkticketData) == WatermarkticketDataNum);
 
-int WatermarkGetTicketFromPDE(char* const* arguments) { return GetTicketFromArray(arguments, WatermarkticketData); }
+namespace {
+
+// A text watermark whose drawing keys are missing would print nothing the
+// user can see ("()" in near-white) or stop the page (no font name): the
+// missing ones get visible defaults, and the job's state says which.
+void DefaultMissingTextKeys(const JobOptions& options) {
+  if (W.Name[0] == '\0' || W.Type != kText) return;
+  std::string missing;
+  auto absent = [&](const char* key, bool unusable = false) {
+    if (options.Get(key) != nullptr && !unusable) return false;
+    missing += (missing.empty() ? "" : ", ") + std::string(key);
+    return true;
+  };
+  if (absent(WMARKFontTypeTicket)) W.FontType = kFontTypeHex;  // shows any text as it is
+  if (absent(WMARKFontTicket, W.Font[0] == '\0')) std::snprintf(W.Font, sizeof W.Font, "%s", kDefaultFont);
+  if (absent(WMARKFontSizeTicket)) W.FontSize = W.Height > 0 ? static_cast<int32_t>(W.Height) : kDefaultFontSize;
+  if (absent(WMARKColorRTicket)) W.ColorR = 0;
+  if (absent(WMARKColorGTicket)) W.ColorG = 0;
+  if (absent(WMARKColorBTicket)) W.ColorB = 0;
+  if (absent(WMARKDensityTicket)) W.Density = kFullDensity;
+  if (missing.empty()) return;
+  std::fprintf(stderr,
+               "WARNING: The watermark \"%s\" lacks %s; it is drawn with defaults (the text as written, %s, "
+               "black, full density) where they are missing.\n",
+               ForSchedulerMessage(W.Name).c_str(), missing.c_str(), kDefaultFont);
+}
+
+}  // namespace
+
+int WatermarkGetTicketFromPDE(char* const* arguments) {
+  GetTicketFromArray(arguments, WatermarkticketData);
+  DefaultMissingTextKeys(ParsedJobOptions(arguments != nullptr ? arguments[5] : nullptr));
+  return 1;
+}
 
 void WatermarkResetWriter() { state = WriterState{}; }
 
