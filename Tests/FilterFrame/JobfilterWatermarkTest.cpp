@@ -208,21 +208,29 @@ std::string ImageData(int width, int height, const std::string& hexLines) {
          " string readhexstring pop put } for } bind def\nreaddata\n" + hexLines + "end\n";
 }
 
-std::string ImageDrawing(int width, int height, const std::string& translate) {
+// The image's drawing in the current user space, its upper left corner at
+// `translate`.
+std::string ImageLines(int width, int height, const std::string& translate) {
   return "/line 0 def /picdata { line " + std::to_string(height) +
          " lt { picstr line get line 1 add /line exch def } { () } ifelse } bind def\n"
-         "gsave initgraphics\n/DeviceRGB setcolorspace /imageDict 20 dict def\n" +
-         translate + " translate\n1.00 -1.00 scale\n0 rotate\nimageDict begin\n/ImageType 1 def /Width " +
-         std::to_string(width) + " def /Height " + std::to_string(height) +
+         "/DeviceRGB setcolorspace /imageDict 20 dict def\n" +
+         translate + " translate\n1.00 -1.00 scale\nimageDict begin\n/ImageType 1 def /Width " + std::to_string(width) +
+         " def /Height " + std::to_string(height) +
          " def\n/ImageMatrix [1 0 0 1 0 0] def /MultipleDataSources false def\n"
          "/DataSource { picdata } cvx def\n"
          "/BitsPerComponent 8 def /Decode [0 1 0 1 0 1] def /Interpolate false def end\n"
-         "imageDict image grestore\n";
+         "imageDict image\n";
+}
+
+// At the page's own lines: after "bp" as it stands, before "ep" in the
+// renewed page save.
+std::string ImageDrawing(int width, int height, const std::string& translate, const std::string& opening) {
+  return opening + ImageLines(width, height, translate) + "grestore\n";
 }
 
 // The image drawing for sheets whose pages carry no page procedures.
-std::string SheetImage(const std::string& name, const std::string& drawing) {
-  return "userdict/" + name + "{\n" + drawing + "}bind put\n";
+std::string SheetImage(const std::string& name, const std::string& lines) {
+  return "userdict/" + name + "{\ngsave\n" + lines + "grestore\n}bind put\n";
 }
 
 const std::string kImageJob = "%%BeginProlog\n%%EndSetup\nbp\n%%EndPageSetup\nep\nbp\nep\n";
@@ -234,10 +242,10 @@ TEST(JobFilterWatermark, ImageAtPageEnd) {
        {dir.File("red-blue.ppm", Ppm(2, 1, pixels)), dir.File("red-blue.bmp", Bmp(2, 1, pixels))}) {
     const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")}, kImageJob);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + Procset(true) + ImageData(2, 1, "FF00000000FF\n") +
-                                        SheetImage("qwqwm", ImageDrawing(2, 1, "256.00 421.00")) +
-                                        "%%EndSetup\nbp\n%%EndPageSetup\nqwqbp\n" + kDoneMark +
-                                        ImageDrawing(2, 1, "256.00 421.00") + "ep\nbp\nep\n\x04")
+    EXPECT_EQ(AfterHeader(run.out),
+              "%%BeginProlog\n" + Procset(true) + ImageData(2, 1, "FF00000000FF\n") +
+                  SheetImage("qwqwm", ImageLines(2, 1, "305.00 396.50")) + "%%EndSetup\nbp\n%%EndPageSetup\nqwqbp\n" +
+                  kDoneMark + ImageDrawing(2, 1, "305.00 396.50", "/pgsave qwqrenew gsave\n") + "ep\nbp\nep\n\x04")
         << image;
   }
 }
@@ -251,9 +259,9 @@ TEST(JobFilterWatermark, ImageDataOncePerJob) {
   const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")}, job);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + Procset(true) + ImageData(1, 1, "102030\n") +
-                                      SheetImage("qwqwm", ImageDrawing(1, 1, "256.00 421.00")) +
+                                      SheetImage("qwqwm", ImageLines(1, 1, "305.50 396.50")) +
                                       "%%EndSetup\nbp\n%%EndSetup\n%%EndSetup\n" + kDoneMark +
-                                      ImageDrawing(1, 1, "256.00 421.00") + "ep\n\x04");
+                                      ImageDrawing(1, 1, "305.50 396.50", "/pgsave qwqrenew gsave\n") + "ep\n\x04");
 }
 
 TEST(JobFilterWatermark, ImageAtPageBeginWithLongData) {
@@ -271,8 +279,9 @@ TEST(JobFilterWatermark, ImageAtPageBeginWithLongData) {
   const std::string image = dir.File("ramp.ppm", Ppm(14, 2, pixels));
   const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "2")}, kImageJob);
   EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + Procset(true) + ImageData(14, 2, lines) +
-                                      SheetImage("qwqwb", ImageDrawing(14, 2, "256.00 421.00")) + "%%EndSetup\nbp\n" +
-                                      ImageDrawing(14, 2, "256.00 421.00") + "%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04");
+                                      SheetImage("qwqwb", ImageLines(14, 2, "299.00 397.00")) + "%%EndSetup\nbp\n" +
+                                      ImageDrawing(14, 2, "299.00 397.00", "gsave\n") +
+                                      "%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04");
 }
 
 TEST(JobFilterWatermark, UnreadableImageDrawsNothing) {

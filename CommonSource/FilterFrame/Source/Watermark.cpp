@@ -80,28 +80,36 @@ int LogicalPagesPerSheet() {
   return n;
 }
 
+// How a logical page's default user space sits in the sheet's default user
+// space: its cell on an N-up sheet, and a landscape page turned onto the
+// upright page as the printer turns landscape pages (a quarter turn
+// counterclockwise; reverse landscape the other way). Empty for an upright
+// page alone on its sheet.
+std::string LogicalPageFrame(int page) {
+  std::string frame;
+  char piece[128];
+  SheetCell cell;
+  if (GetSheetCell(page, &cell) != 0) {
+    std::snprintf(piece, sizeof piece, "%.4f %.4f translate %d rotate %.6f dup scale ", cell.tx, cell.ty, cell.rotation,
+                  cell.scale);
+    frame += piece;
+  }
+  if (W.Orientation == kOrientationLandscape) {
+    std::snprintf(piece, sizeof piece, "%d 0 translate 90 rotate ", W.PaperWidth);
+    frame += piece;
+  } else if (W.Orientation == kOrientationReverseLandscape) {
+    std::snprintf(piece, sizeof piece, "0 %d translate -90 rotate ", W.PaperHeight);
+    frame += piece;
+  }
+  return frame;
+}
+
 // The text on every logical page of a sheet, in the sheet's default user
-// space: each page's drawing is moved into its cell, and a landscape page's
-// drawing is turned onto the upright page as the printer turns landscape
-// pages (a quarter turn counterclockwise; reverse landscape the other way).
+// space.
 void WriteSheetText() {
   const int pages = LogicalPagesPerSheet();
   for (int page = 0; page < pages; ++page) {
-    std::string frame;
-    char piece[128];
-    SheetCell cell;
-    if (GetSheetCell(page, &cell) != 0) {
-      std::snprintf(piece, sizeof piece, "%.4f %.4f translate %d rotate %.6f dup scale ", cell.tx, cell.ty,
-                    cell.rotation, cell.scale);
-      frame += piece;
-    }
-    if (W.Orientation == kOrientationLandscape) {
-      std::snprintf(piece, sizeof piece, "%d 0 translate 90 rotate ", W.PaperWidth);
-      frame += piece;
-    } else if (W.Orientation == kOrientationReverseLandscape) {
-      std::snprintf(piece, sizeof piece, "0 %d translate -90 rotate ", W.PaperHeight);
-      frame += piece;
-    }
+    const std::string frame = LogicalPageFrame(page);
     if (frame.empty()) {
       WriteTextLines();
       continue;
@@ -112,13 +120,40 @@ void WriteSheetText() {
   }
 }
 
-void DrawImage(int code, int pageCounter);
+// The image, drawn at the scale setting and centred on the logical page, in
+// the current user space (that of the logical page), as the text is.
+void WriteImageLines() {
+  const WatermarkImage& image = state.image;
+  const double s1 = W.Scale / 100.0;
+  double cx, cy;
+  GetPageCentre(&cx, &cy);
+  // The image's rows run from the top: its origin is the box's upper left.
+  const double x = cx - image.width * s1 / 2, y = cy + image.height * s1 / 2;
+  Out().Printf(
+      "/line 0 def /picdata { line %d lt { picstr line get line 1 add /line exch def } { () } "
+      "ifelse } bind def\n",
+      image.height);
+  Out().Write("/DeviceRGB setcolorspace /imageDict 20 dict def\n");
+  Out().Printf("%.2f%c%.2f translate\n", x, ' ', y);
+  Out().Printf("%.2f%c-%.2f scale\n", s1, ' ', s1);
+  Out().Write("imageDict begin\n");
+  Out().Printf("/ImageType 1 def /Width %d def /Height %d def\n", image.width, image.height);
+  Out().Write("/ImageMatrix [1 0 0 1 0 0] def /MultipleDataSources false def\n");
+  Out().Write("/DataSource { picdata } cvx def\n");
+  Out().Write("/BitsPerComponent 8 def /Decode [0 1 0 1 0 1] def /Interpolate false def end\n");
+  Out().Write("imageDict image\n");
+}
 
-// The image on every logical page of a sheet, placed by the logical page
-// origin of each page the sheet carries.
-void WriteSheetImage(int code) {
+// The image on every logical page of a sheet, in the sheet's default user
+// space.
+void WriteSheetImage() {
   const int pages = LogicalPagesPerSheet();
-  for (int page = 1; page <= pages; ++page) DrawImage(code, page);
+  for (int page = 0; page < pages; ++page) {
+    const std::string frame = LogicalPageFrame(page);
+    Out().Write(frame.empty() ? "gsave\n" : "gsave " + frame + "\n");
+    WriteImageLines();
+    Out().Write("grestore\n");
+  }
 }
 
 // The procset. The "qwqInfo" dictionary lives in global memory, so that the
@@ -228,52 +263,21 @@ void LoadImage() {
   // The drawing for sheets whose pages carry no page procedures.
   if (W.Options != kAtPageBegin && W.Options != kAtPageEnd) return;
   Out().Write(W.Options == kAtPageBegin ? "userdict/qwqwb{\n" : "userdict/qwqwm{\n");
-  WriteSheetImage(W.Options == kAtPageBegin ? kBeginPage : kEndPage);
+  WriteSheetImage();
   Out().Write("}bind put\n");
 }
 
-void DrawImage(int code, int pageCounter) {
-  if (!state.imageLoaded) return;
-  const int width = state.image.width;
-  const int height = state.image.height;
-  const int n = NUpCount();
-  const int direction = std::atoi(jobContext.StdLayoutDirectionInfo);
-
-  int X, Y;
+// The image at the page's own begin or end lines, in the page's own user
+// space as the text is drawn there: on an N-up sheet that space is already
+// the logical page's cell.
+void DrawImage(int code) {
   if (code == kBeginPage) {
-    GetLogicalPageOffset(&X, &Y, W.PaperHeight, W.PaperWidth, n, direction, pageCounter);
+    Out().Write("gsave\n");
   } else {
-    // Pages drawn at their end sit on a sheet whose height follows the
-    // layout's aspect.
-    const double PW = W.PaperWidth, PH = W.PaperHeight;
-    double adjusted = PH;
-    if (n == 2) adjusted = (PW * PW / PH) * 2;
-    if (n == 6) adjusted = (PW * PW * 3 / PH) * 0.5;
-    GetLogicalPageOffset(&X, &Y, TruncateToInt(adjusted), W.PaperWidth, n, direction, pageCounter);
-    Y = TruncateToInt((PH - adjusted) * 0.5 + Y);
+    WriteGuardedPageSave(code);
   }
-
-  const double s1 = W.Scale / 100.0;
-  int rotation;
-  double tx, ty;
-  GetTranslateValue(width, height, s1, &rotation, &tx, &ty, X, Y, W.Orientation, n);
-  const double z = s1 / (n > 0 ? std::sqrt(static_cast<double>(n)) : 1.0);
-
-  Out().Printf(
-      "/line 0 def /picdata { line %d lt { picstr line get line 1 add /line exch def } { () } "
-      "ifelse } bind def\n",
-      height);
-  Out().Write("gsave initgraphics\n");
-  Out().Write("/DeviceRGB setcolorspace /imageDict 20 dict def\n");
-  Out().Printf("%.2f%c%.2f translate\n", tx, ' ', ty);
-  Out().Printf("%.2f%c-%.2f scale\n", z, ' ', z);
-  Out().Printf("%d rotate\n", rotation);
-  Out().Write("imageDict begin\n");
-  Out().Printf("/ImageType 1 def /Width %d def /Height %d def\n", width, height);
-  Out().Write("/ImageMatrix [1 0 0 1 0 0] def /MultipleDataSources false def\n");
-  Out().Write("/DataSource { picdata } cvx def\n");
-  Out().Write("/BitsPerComponent 8 def /Decode [0 1 0 1 0 1] def /Interpolate false def end\n");
-  Out().Write("imageDict image grestore\n");
+  WriteImageLines();
+  Out().Write("grestore\n");
 }
 
 void TextWatermark(int code) {
@@ -293,7 +297,7 @@ void TextWatermark(int code) {
   }
 }
 
-void ImageWatermark(int code, int pageCounter) {
+void ImageWatermark(int code) {
   switch (code) {
     case kBeginProlog:
       Once(state.imageProcset, WriteProcset);
@@ -308,7 +312,7 @@ void ImageWatermark(int code, int pageCounter) {
       break;
     case kBeginPage:
       if (W.Options == kAtPageBegin && state.imageLoaded) {
-        Once(state.imageDrawBegin, [&] { DrawImage(code, pageCounter); });
+        Once(state.imageDrawBegin, [&] { DrawImage(code); });
       }
       break;
     case kEndPageSetup:
@@ -319,7 +323,7 @@ void ImageWatermark(int code, int pageCounter) {
       if (W.Options == kAtPageEnd && state.imageLoaded) {
         Once(state.imageDrawEnd, [&] {
           WriteDoneMark();
-          DrawImage(code, pageCounter);
+          DrawImage(code);
         });
       }
       break;
@@ -395,10 +399,10 @@ int WatermarkGetTicketFromPDE(char* const* arguments) {
 
 void WatermarkResetWriter() { state = WriterState{}; }
 
-void WatermarkOutputPSCommandFromFilter(int code, int pageCounter) {
+void WatermarkOutputPSCommandFromFilter(int code, int /*pageCounter*/) {
   if (W.Name[0] == '\0') return;
   if (W.Type == kText) TextWatermark(code);
-  if (W.Type == kImage) ImageWatermark(code, pageCounter);
+  if (W.Type == kImage) ImageWatermark(code);
 }
 
 void getWMOuputText(char* out, const char* text, int size, int fontType) {
