@@ -38,6 +38,7 @@ struct WriterState {
   bool textProcset = true, textPageBegin = true, textPageEnd = true, textPageEndLong = true;
   bool imageProcset = true, imageDrawBegin = true, imagePageBegin = true, imageDrawEnd = true;
   bool procsetWritten = false;
+  bool sheetBeginCalled = false;  // "qwqbp" written on the current page
   WatermarkImage image;
   bool imageTried = false;  // the image is decoded at most once per job
   bool imageLoaded = false;
@@ -198,6 +199,10 @@ void WriteProcset() {
 // lines drew the watermark, so that it does not draw it again.
 void WriteDoneMark() { Out().Write("userdict/qwqInfo known{userdict/qwqInfo get/qwqdone true put}if\n"); }
 
+// The same for the page-begin drawing: the page's own "bp" line drew it, so
+// that a "qwqbp" after it on the page does not draw it again.
+void WriteBegunMark() { Out().Write("userdict/qwqInfo known{userdict/qwqInfo get/qwqbegun true put}if\n"); }
+
 // The first line of the text drawing at the page's own end-of-page lines.
 // The page's save object is renewed only when the job defines it as one, so
 // that a job without it still prints; the renewal runs in the procset's
@@ -311,15 +316,25 @@ void ImageWatermark(int code) {
       }
       break;
     case kBeginPage:
-      if (W.Options == kAtPageBegin && state.imageLoaded) {
-        Once(state.imageDrawBegin, [&] { DrawImage(code); });
+      // Once per page: where "qwqbp" came first it drew the image already.
+      if (W.Options == kAtPageBegin && state.imageLoaded && !state.sheetBeginCalled) {
+        Once(state.imageDrawBegin, [&] {
+          WriteBegunMark();
+          DrawImage(code);
+        });
       }
       break;
     case kEndPageSetup:
-      if (state.procsetWritten) Once(state.imagePageBegin, [] { Out().Write("qwqbp\n"); });
+      if (state.procsetWritten) {
+        Once(state.imagePageBegin, [] {
+          Out().Write("qwqbp\n");
+          state.sheetBeginCalled = true;
+        });
+      }
       break;
     case kEndPage:
     case kEndPageLong:
+      state.sheetBeginCalled = false;
       if (W.Options == kAtPageEnd && state.imageLoaded) {
         Once(state.imageDrawEnd, [&] {
           WriteDoneMark();
