@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "SchedulerMessage.h"
 #include "WatermarkImage.h"
 #include "WatermarkImageSize.h"
 
@@ -37,7 +38,8 @@ bool WriteAll(int fd, const void* data, size_t length) {
 }
 
 int Refuse(const char* path, const std::string& why) {
-  std::fprintf(stderr, "jobfilter-image: %s: %s\n", path, why.c_str());
+  // The scheduler reads this line: the path, the job's text, stays on it.
+  std::fprintf(stderr, "jobfilter-image: %s: %s\n", ForSchedulerMessage(path).c_str(), why.c_str());
   return 1;
 }
 

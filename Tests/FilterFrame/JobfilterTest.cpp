@@ -432,4 +432,36 @@ TEST(JobFilterStream, HostileInputIsHandled) {
   }
 }
 
+// The scheduler's page accounting: one PAGE line per sheet the print
+// chain's converter marked, with the copies it asked the printer for.
+TEST(JobFilterStream, WritesAPageLinePerSheetWithItsCopies) {
+  const std::string header = "%!PS-Adobe-3.0\n%RBINumCopies: 3\n%%EndComments\n";
+  const std::string sheet = "%%Page: 1 1\nshowpage\n";
+  struct Case {
+    std::string name;
+    std::string job;
+    std::string pageLines;
+  } cases[] = {
+      {"no copies comment", "%!PS\n" + sheet + sheet, "PAGE: 1 1\nPAGE: 2 1\n"},
+      {"copies made by the printer", header + sheet + "%%Page: (2) 2\r\nshowpage\r\n", "PAGE: 1 3\nPAGE: 2 3\n"},
+      {"an embedded document's pages are no sheets",
+       header + sheet + "%%BeginDocument: x.eps\n%%Page: 1 1\n%RBINumCopies: 9\n%%EndDocument\n" + sheet,
+       "PAGE: 1 3\nPAGE: 2 3\n"},
+      {"a copies comment after the first sheet is the job's own", "%!PS\n" + sheet + "%RBINumCopies: 5\n" + sheet,
+       "PAGE: 1 1\nPAGE: 2 1\n"},
+      {"no sheet comments", "%!PS\nshowpage\n%%PageX\n % %Page: 1 1\n", ""},
+      {"a damaged copy count", "%!PS\n%RBINumCopies: -4x\n" + sheet, "PAGE: 1 1\n"},
+  };
+  for (const Case& c : cases) {
+    const FilterRun run = RunJob("", "alice", "Report", c.job);
+    EXPECT_EQ(run.status, 0) << c.name;
+    std::string pageLines;
+    for (size_t at = run.err.find("PAGE: "); at != std::string::npos; at = run.err.find("PAGE: ", at + 1)) {
+      pageLines += run.err.substr(at, run.err.find('\n', at) + 1 - at);
+    }
+    EXPECT_EQ(pageLines, c.pageLines) << c.name << "\n" << run.err;
+    EXPECT_NE(run.out.find(c.job), std::string::npos) << c.name << ": the job must pass unchanged";
+  }
+}
+
 }  // namespace

@@ -149,6 +149,49 @@ TEST(JobFilterWatermark, NoNameNoWatermark) {
   EXPECT_EQ(AfterHeader(RunFilter({"1", "alice", "Report", "1", options}, job).out), job + "\x04");
 }
 
+// A text watermark without some of its drawing keys is still drawn where
+// the user can see it, and the job's state names what was missing.
+TEST(JobFilterWatermark, MissingTextKeysGetVisibleDefaultsAndAWarning) {
+  const std::string job = "%%EndPageSetup\nep\n";
+  auto without = [](std::initializer_list<std::string> keys) {
+    std::string options = TextOptions("0");
+    for (const std::string& key : keys) {
+      const std::string option = Opt(key, "");
+      const size_t at = options.find(option.substr(0, option.find('=') + 1));
+      options.erase(at, options.find(' ', at) + 1 - at);
+    }
+    return options;
+  };
+  struct Case {
+    std::string name;
+    std::string options;
+    std::string lines;    // from the colour to the string operand
+    std::string missing;  // the keys the warning names, or empty for none
+  } cases[] = {
+      {"complete", TextOptions("0"), "1.00 0.50 0.50 setrgbcolor\n/Helvetica 48 selectfont", ""},
+      {"no font type or density", without({"WMARKFontTypeTicket", "WMARKDensityTicket"}),
+       "1.00 0.00 0.00 setrgbcolor\n/Helvetica 48 selectfont\n256.00 386.00 moveto\n0 rotate\n<4452414654> show",
+       "WMARKFontTypeTicket, com.kelvarion.qrn.printsettings.WMARKDensityTicket"},
+      {"no font, size or colour",
+       without(
+           {"WMARKFontTicket", "WMARKFontSizeTicket", "WMARKColorRTicket", "WMARKColorGTicket", "WMARKColorBTicket"}),
+       "0.50 0.50 0.50 setrgbcolor\n/Helvetica 20 selectfont\n256.00 386.00 moveto\n0 rotate\n(DRAFT) show",
+       "WMARKFontTicket, com.kelvarion.qrn.printsettings.WMARKFontSizeTicket"},
+  };
+  for (const Case& c : cases) {
+    const FilterRun run = RunFilter({"1", "alice", "Report", "1", c.options}, job);
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_NE(run.out.find(c.lines), std::string::npos) << c.name << "\n" << run.out;
+    const size_t warning = run.err.find("WARNING: The watermark \"Draft\" lacks ");
+    if (c.missing.empty()) {
+      EXPECT_EQ(warning, std::string::npos) << c.name << ": " << run.err;
+    } else {
+      EXPECT_NE(warning, std::string::npos) << c.name << ": " << run.err;
+      EXPECT_NE(run.err.find(c.missing), std::string::npos) << c.name << ": " << run.err;
+    }
+  }
+}
+
 std::string ImageOptions(const std::string& path, const std::string& when) {
   return Opt("WMARKNameTicket", "Logo") + Opt("WMARKTypeTicket", "1") + Opt("WMARKOptionsTicket", when) +
          Opt("WMARKOnlyFirstTicket", "1") + Opt("WMARKFilePathTicket", ByteString(path)) +
@@ -165,21 +208,29 @@ std::string ImageData(int width, int height, const std::string& hexLines) {
          " string readhexstring pop put } for } bind def\nreaddata\n" + hexLines + "end\n";
 }
 
-std::string ImageDrawing(int width, int height, const std::string& translate) {
+// The image's drawing in the current user space, its upper left corner at
+// `translate`.
+std::string ImageLines(int width, int height, const std::string& translate) {
   return "/line 0 def /picdata { line " + std::to_string(height) +
          " lt { picstr line get line 1 add /line exch def } { () } ifelse } bind def\n"
-         "gsave initgraphics\n/DeviceRGB setcolorspace /imageDict 20 dict def\n" +
-         translate + " translate\n1.00 -1.00 scale\n0 rotate\nimageDict begin\n/ImageType 1 def /Width " +
-         std::to_string(width) + " def /Height " + std::to_string(height) +
+         "/DeviceRGB setcolorspace /imageDict 20 dict def\n" +
+         translate + " translate\n1.00 -1.00 scale\nimageDict begin\n/ImageType 1 def /Width " + std::to_string(width) +
+         " def /Height " + std::to_string(height) +
          " def\n/ImageMatrix [1 0 0 1 0 0] def /MultipleDataSources false def\n"
          "/DataSource { picdata } cvx def\n"
          "/BitsPerComponent 8 def /Decode [0 1 0 1 0 1] def /Interpolate false def end\n"
-         "imageDict image grestore\n";
+         "imageDict image\n";
+}
+
+// At the page's own lines: after "bp" as it stands, before "ep" in the
+// renewed page save.
+std::string ImageDrawing(int width, int height, const std::string& translate, const std::string& opening) {
+  return opening + ImageLines(width, height, translate) + "grestore\n";
 }
 
 // The image drawing for sheets whose pages carry no page procedures.
-std::string SheetImage(const std::string& name, const std::string& drawing) {
-  return "userdict/" + name + "{\n" + drawing + "}bind put\n";
+std::string SheetImage(const std::string& name, const std::string& lines) {
+  return "userdict/" + name + "{\ngsave\n" + lines + "grestore\n}bind put\n";
 }
 
 const std::string kImageJob = "%%BeginProlog\n%%EndSetup\nbp\n%%EndPageSetup\nep\nbp\nep\n";
@@ -191,10 +242,10 @@ TEST(JobFilterWatermark, ImageAtPageEnd) {
        {dir.File("red-blue.ppm", Ppm(2, 1, pixels)), dir.File("red-blue.bmp", Bmp(2, 1, pixels))}) {
     const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")}, kImageJob);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + Procset(true) + ImageData(2, 1, "FF00000000FF\n") +
-                                        SheetImage("qwqwm", ImageDrawing(2, 1, "256.00 421.00")) +
-                                        "%%EndSetup\nbp\n%%EndPageSetup\nqwqbp\n" + kDoneMark +
-                                        ImageDrawing(2, 1, "256.00 421.00") + "ep\nbp\nep\n\x04")
+    EXPECT_EQ(AfterHeader(run.out),
+              "%%BeginProlog\n" + Procset(true) + ImageData(2, 1, "FF00000000FF\n") +
+                  SheetImage("qwqwm", ImageLines(2, 1, "305.00 396.50")) + "%%EndSetup\nbp\n%%EndPageSetup\nqwqbp\n" +
+                  kDoneMark + ImageDrawing(2, 1, "305.00 396.50", "/pgsave qwqrenew gsave\n") + "ep\nbp\nep\n\x04")
         << image;
   }
 }
@@ -208,9 +259,9 @@ TEST(JobFilterWatermark, ImageDataOncePerJob) {
   const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")}, job);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + Procset(true) + ImageData(1, 1, "102030\n") +
-                                      SheetImage("qwqwm", ImageDrawing(1, 1, "256.00 421.00")) +
+                                      SheetImage("qwqwm", ImageLines(1, 1, "305.50 396.50")) +
                                       "%%EndSetup\nbp\n%%EndSetup\n%%EndSetup\n" + kDoneMark +
-                                      ImageDrawing(1, 1, "256.00 421.00") + "ep\n\x04");
+                                      ImageDrawing(1, 1, "305.50 396.50", "/pgsave qwqrenew gsave\n") + "ep\n\x04");
 }
 
 TEST(JobFilterWatermark, ImageAtPageBeginWithLongData) {
@@ -228,19 +279,25 @@ TEST(JobFilterWatermark, ImageAtPageBeginWithLongData) {
   const std::string image = dir.File("ramp.ppm", Ppm(14, 2, pixels));
   const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "2")}, kImageJob);
   EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + Procset(true) + ImageData(14, 2, lines) +
-                                      SheetImage("qwqwb", ImageDrawing(14, 2, "256.00 421.00")) + "%%EndSetup\nbp\n" +
-                                      ImageDrawing(14, 2, "256.00 421.00") + "%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04");
+                                      SheetImage("qwqwb", ImageLines(14, 2, "299.00 397.00")) + "%%EndSetup\nbp\n" +
+                                      "userdict/qwqInfo known{userdict/qwqInfo get/qwqbegun true put}if\n" +
+                                      ImageDrawing(14, 2, "299.00 397.00", "gsave\n") +
+                                      "%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04");
 }
 
 TEST(JobFilterWatermark, UnreadableImageDrawsNothing) {
   const ScratchDir dir;
   // The image library crashes on the first and aborts on the second; the job
   // must not notice.
-  for (const std::string& image : {dir.File("huge.ppm", "P6\n99999999 99999999\n255\n"),
-                                   dir.File("truncated.png", "\x89PNG\r\n\x1a\n"), dir.File("header.bmp", "BM\x01\x02"),
-                                   dir.File("noise.ppm", "not an image at all"), dir.Path() + "/missing.ppm"}) {
+  for (const std::string& image :
+       {dir.File("huge.ppm", "P6\n99999999 99999999\n255\n"), dir.File("truncated.png", "\x89PNG\r\n\x1a\n"),
+        dir.File("header.bmp", "BM\x01\x02"), dir.File("noise.ppm", "not an image at all"), dir.Path() + "/missing.ppm",
+        dir.File("noise\nPPD: DefaultPageSize=A4\n.ppm", "not an image")}) {
     const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "1")}, kImageJob);
     EXPECT_EQ(run.status, 0) << image;
+    // The job's state tells the user; a path cannot add lines the scheduler acts on.
+    EXPECT_NE(run.err.find("WARNING: The watermark image \""), std::string::npos) << image << ": " << run.err;
+    EXPECT_EQ(run.err.find("\nPPD:"), std::string::npos) << run.err;
     EXPECT_EQ(AfterHeader(run.out),
               "%%BeginProlog\n" + Procset(true) + "%%EndSetup\nbp\n%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04")
         << image;

@@ -1,7 +1,8 @@
 // The install's scheduler step on a private scheduler: after
 // qrk-cups-config has edited its cupsd.conf, another local user's
 // Get-Job-Attributes shows none of a job's passwords and passcodes, while
-// an administrator still sees them, before and after the job is printed.
+// the job's owner and an administrator still see them, before and after the
+// job is printed.
 #include <cups/cups.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -76,11 +77,22 @@ std::string JobAttributesAs(const passwd& user, int id) {
   return text;
 }
 
-TEST(SecretJobOptions, AnotherUserSeesNoneOfAJobsSecretsAnAdministratorSeesThem) {
-  const passwd* ownerEntry = getpwnam("daemon");
-  const passwd* otherEntry = getpwnam("nobody");
-  if (!ownerEntry || !otherEntry) GTEST_SKIP() << "needs the users daemon and nobody";
-  const passwd owner = *ownerEntry, other = *otherEntry, root = *getpwuid(0);
+TEST(SecretJobOptions, AnotherUserSeesNoneOfAJobsSecretsItsOwnerAndAnAdministratorSeeThem) {
+  // getpwnam answers in one static record: each user is copied with its
+  // name before the next is looked up.
+  struct User {
+    passwd entry{};
+    std::string name;
+  } users[3];
+  const char* names[] = {"daemon", "nobody", "root"};
+  for (int i = 0; i < 3; ++i) {
+    const passwd* found = getpwnam(names[i]);
+    if (found == nullptr) GTEST_SKIP() << "needs the users daemon, nobody and root";
+    users[i].name = found->pw_name;
+    users[i].entry = *found;
+    users[i].entry.pw_name = users[i].name.data();
+  }
+  const passwd &owner = users[0].entry, &other = users[1].entry, &root = users[2].entry;
   if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "needs setpriv to submit a job as another user";
 
   PrivateCups cups;
@@ -141,9 +153,15 @@ TEST(SecretJobOptions, AnotherUserSeesNoneOfAJobsSecretsAnAdministratorSeesThem)
     for (const std::string& secret : secrets) {
       EXPECT_EQ(seen.find(secret), std::string::npos) << when << ": another user sees " << secret;
     }
-    const std::string administrator = JobAttributesAs(root, jobId);
-    for (const std::string& secret : secrets) {
-      EXPECT_NE(administrator.find(secret), std::string::npos) << when << ": an administrator does not see " << secret;
+    // The owner, authenticated by the local socket's peer credentials as
+    // an ordinary user, and root as the administrator.
+    for (const passwd* allowed : {&owner, &root}) {
+      const std::string shown = JobAttributesAs(*allowed, jobId);
+      for (const std::string& secret : secrets) {
+        EXPECT_NE(shown.find(secret), std::string::npos)
+            << when << ": " << allowed->pw_name << " does not see " << secret << "\n"
+            << shown;
+      }
     }
   };
   check("while the job waits");

@@ -20,6 +20,7 @@
 #include "JobContext.h"
 #include "JobStream.h"
 #include "OutputSink.h"
+#include "PageAccounting.h"
 #include "PrintTypeTable.h"
 #include "QPIFCommandFile.h"
 #include "QueueSettings.h"
@@ -92,7 +93,10 @@ void OutputPSCommandFromFilter(int code, int pageCounter) {
 
 bool OutputPSStream(int fd) {
   EnlargeOutputPipe();
-  const bool copied = CopyPostScript(fd, JobOutput(), OutputPSCommandFromFilter);
+  // The scheduler counts the job's pages from the last filter's messages.
+  PageAccounting accounting(stderr);
+  const bool copied = CopyPostScript(fd, JobOutput(), OutputPSCommandFromFilter, kJobReadBlock,
+                                     [&](std::string_view line) { accounting.Comment(line); });
   const int readError = errno;
   if (fd != STDIN_FILENO) ::close(fd);
   if (!copied && !JobOutput().Failed()) {

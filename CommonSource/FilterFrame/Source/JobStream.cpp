@@ -75,7 +75,8 @@ int TriggerCode(const char* line, size_t length) {
   return 0;
 }
 
-bool CopyPostScript(int fd, OutputSink& out, const InjectionFunc& inject, size_t blockSize) {
+bool CopyPostScript(int fd, OutputSink& out, const InjectionFunc& inject, size_t blockSize,
+                    const CommentFunc& comment) {
   if (blockSize == 0) blockSize = 1;
   // Room for one block behind an unfinished line carried over from the last.
   std::vector<char> storage(blockSize + kLongLinePiece);
@@ -99,6 +100,9 @@ bool CopyPostScript(int fd, OutputSink& out, const InjectionFunc& inject, size_t
       const size_t terminator = std::min(nextLF.Find(buffer, line, filled), nextCR.Find(buffer, line, filled));
       if (terminator < pieceEnd) {
         const size_t next = terminator + 1;
+        if (comment && terminator > line && buffer[line] == '%') {
+          comment(std::string_view(buffer + line, terminator - line));
+        }
         const int code = TriggerCode(buffer + line, terminator - line);
         if (code != 0) {
           if ((code == kEndPage || code == kEndPageLong) && pageCounter < INT_MAX) ++pageCounter;

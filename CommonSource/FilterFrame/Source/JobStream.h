@@ -6,10 +6,12 @@
 // exactly; a line that reaches 8065 bytes without a terminator is written as
 // it stands and the rest is scanned as a new line; "ep" and "endp" count
 // pages. A last line without terminator is written unmatched, then 0x04.
+// Lines that begin with "%" (the job's comments) can be watched on the way.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 
 #include "OutputSink.h"
 
@@ -27,15 +29,20 @@ enum InjectionCode : int {
 
 inline constexpr size_t kLongLinePiece = 8065;
 inline constexpr char kEndOfJobByte = 0x04;
+inline constexpr size_t kJobReadBlock = 128 * 1024;
 
 using InjectionFunc = std::function<void(int code, int pageCounter)>;
+// Called with each line that begins with "%", without its terminator.
+using CommentFunc = std::function<void(std::string_view line)>;
 
 // The injection code of a whole line, or 0.
 int TriggerCode(const char* line, size_t length);
 
 // Copies everything readable from `fd` to `out`, calling `inject` at the
-// trigger lines, then writes the end-of-job byte. Reads in blocks of
+// trigger lines (and `comment`, when given, at every comment line), then
+// writes the end-of-job byte. Reads in blocks of
 // `blockSize` bytes; memory use does not depend on the job's size. Answers
 // false, without the end-of-job byte, when reading fails or the output
 // failed.
-bool CopyPostScript(int fd, OutputSink& out, const InjectionFunc& inject, size_t blockSize = 128 * 1024);
+bool CopyPostScript(int fd, OutputSink& out, const InjectionFunc& inject, size_t blockSize = kJobReadBlock,
+                    const CommentFunc& comment = {});

@@ -34,7 +34,8 @@ inline constexpr char kBookletShiftOption[] = "QRBookletShift";      // whole mi
 inline constexpr char kBookletAutoFitOption[] = "QRBookletAutoFit";  // True, False
 
 // Watermark: a preset or a text of one's own
-inline constexpr char kWatermarkOption[] = "QRWatermark";  // None, Draft, Confidential, Copy, DoNotCopy
+inline constexpr char kNumberUpLayoutOption[] = "number-up-layout";  // lrtb, lrbt, ..., btrl
+inline constexpr char kWatermarkOption[] = "QRWatermark";            // None, Draft, Confidential, Copy, DoNotCopy
 inline constexpr char kWatermarkTextOption[] = "QRWatermarkText";
 
 // The page the watermark is drawn for

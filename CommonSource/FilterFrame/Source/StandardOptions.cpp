@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "CustomOptionValue.h"
 #include "JobContext.h"
@@ -557,10 +558,26 @@ bool ReadWatermark(const Reader& r) {
   return true;
 }
 
-// The page layout as the print command sets it from the pages per sheet,
-// for jobs whose PostScript blocks come from the options: a job from another
-// dialog carries "number-up" but not the layout's rows and columns, and
-// without them the blocks would have no place.
+// The layout direction of CUPS's "number-up-layout" (the order in which the
+// print chain fills a sheet), as the layout direction setting numbers it;
+// the chain's own default (left to right, from the top) when absent or
+// unknown.
+const char* LayoutDirectionOf(const std::optional<std::string>& layout) {
+  static constexpr std::pair<const char*, const char*> kDirections[] = {
+      {"lrtb", "1"}, {"lrbt", "2"}, {"rltb", "3"}, {"rlbt", "4"},
+      {"tblr", "5"}, {"tbrl", "6"}, {"btlr", "7"}, {"btrl", "8"},
+  };
+  for (const auto& [name, direction] : kDirections) {
+    if (layout && strcasecmp(layout->c_str(), name) == 0) return direction;
+  }
+  return "1";
+}
+
+// The page layout as the print chain imposes it from the pages per sheet
+// and their order, for jobs whose watermark or PostScript blocks need it: a
+// job from another dialog carries "number-up" (and "number-up-layout") but
+// not the layout's rows and columns, and without them the blocks would have
+// no place and the watermark would be drawn once across the whole sheet.
 void ReadLayout(const Reader& r) {
   if (r.Has(LayoutRowsOptionKey) || r.Has(LayoutColumnsOptionKey)) return;
   const int32_t n = std::max(1, r.Integer(NumberUpOptionKey, 1));
@@ -574,7 +591,9 @@ void ReadLayout(const Reader& r) {
   if (n == 16) rows = columns = 4;
   Store(jobContext.StdLayoutRowInfo, std::to_string(rows));
   Store(jobContext.StdLayoutColumnInfo, std::to_string(columns));
-  if (!r.Has(LayoutDirectionOptionKey)) Store(jobContext.StdLayoutDirectionInfo, "1");
+  if (!r.Has(LayoutDirectionOptionKey)) {
+    Store(jobContext.StdLayoutDirectionInfo, LayoutDirectionOf(r.Text(kNumberUpLayoutOption)));
+  }
 }
 
 }  // namespace
@@ -585,6 +604,8 @@ int StandardOptionsGetTicket(char* const* arguments, const QueueSettings& queue,
   if (ReadPrintType(reader, error) == 0) return 0;
   ReadAccounting(reader);
   const bool blocks = ReadFeatures(reader);
-  if (ReadWatermark(reader) || blocks) ReadLayout(reader);
+  // The dialog component's watermark was read with its own keys.
+  const bool dialogWatermark = jobContext.psOptionWatermark.Name[0] != '\0';
+  if (ReadWatermark(reader) || blocks || dialogWatermark) ReadLayout(reader);
   return 1;
 }

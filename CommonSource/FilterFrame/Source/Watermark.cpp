@@ -12,6 +12,7 @@
 #include "JobContext.h"
 #include "JobStream.h"
 #include "OutputSink.h"
+#include "SchedulerMessage.h"
 #include "Tickets/TicketKeys.h"
 #include "WatermarkGeometry.h"
 #include "WatermarkImage.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr WatermarkOption& W = jobContext.psOptionWatermark;
 constexpr int kOperandSize = 256;
 constexpr int kHexDigitsPerLine = 80;
+constexpr char kDefaultFont[] = "Helvetica";
+constexpr int32_t kDefaultFontSize = 48;
+constexpr int32_t kFullDensity = 100;
 
 // The watermark type (WMARKTypeTicket) and, for images, when they are drawn
 // (WMARKOptionsTicket); other values draw nothing.
@@ -34,6 +38,7 @@ struct WriterState {
   bool textProcset = true, textPageBegin = true, textPageEnd = true, textPageEndLong = true;
   bool imageProcset = true, imageDrawBegin = true, imagePageBegin = true, imageDrawEnd = true;
   bool procsetWritten = false;
+  bool sheetBeginCalled = false;  // "qwqbp" written on the current page
   WatermarkImage image;
   bool imageTried = false;  // the image is decoded at most once per job
   bool imageLoaded = false;
@@ -76,28 +81,36 @@ int LogicalPagesPerSheet() {
   return n;
 }
 
+// How a logical page's default user space sits in the sheet's default user
+// space: its cell on an N-up sheet, and a landscape page turned onto the
+// upright page as the printer turns landscape pages (a quarter turn
+// counterclockwise; reverse landscape the other way). Empty for an upright
+// page alone on its sheet.
+std::string LogicalPageFrame(int page) {
+  std::string frame;
+  char piece[128];
+  SheetCell cell;
+  if (GetSheetCell(page, &cell) != 0) {
+    std::snprintf(piece, sizeof piece, "%.4f %.4f translate %d rotate %.6f dup scale ", cell.tx, cell.ty, cell.rotation,
+                  cell.scale);
+    frame += piece;
+  }
+  if (W.Orientation == kOrientationLandscape) {
+    std::snprintf(piece, sizeof piece, "%d 0 translate 90 rotate ", W.PaperWidth);
+    frame += piece;
+  } else if (W.Orientation == kOrientationReverseLandscape) {
+    std::snprintf(piece, sizeof piece, "0 %d translate -90 rotate ", W.PaperHeight);
+    frame += piece;
+  }
+  return frame;
+}
+
 // The text on every logical page of a sheet, in the sheet's default user
-// space: each page's drawing is moved into its cell, and a landscape page's
-// drawing is turned onto the upright page as the printer turns landscape
-// pages (a quarter turn counterclockwise; reverse landscape the other way).
+// space.
 void WriteSheetText() {
   const int pages = LogicalPagesPerSheet();
   for (int page = 0; page < pages; ++page) {
-    std::string frame;
-    char piece[128];
-    SheetCell cell;
-    if (GetSheetCell(page, &cell) != 0) {
-      std::snprintf(piece, sizeof piece, "%.4f %.4f translate %d rotate %.6f dup scale ", cell.tx, cell.ty,
-                    cell.rotation, cell.scale);
-      frame += piece;
-    }
-    if (W.Orientation == kOrientationLandscape) {
-      std::snprintf(piece, sizeof piece, "%d 0 translate 90 rotate ", W.PaperWidth);
-      frame += piece;
-    } else if (W.Orientation == kOrientationReverseLandscape) {
-      std::snprintf(piece, sizeof piece, "0 %d translate -90 rotate ", W.PaperHeight);
-      frame += piece;
-    }
+    const std::string frame = LogicalPageFrame(page);
     if (frame.empty()) {
       WriteTextLines();
       continue;
@@ -108,13 +121,40 @@ void WriteSheetText() {
   }
 }
 
-void DrawImage(int code, int pageCounter);
+// The image, drawn at the scale setting and centred on the logical page, in
+// the current user space (that of the logical page), as the text is.
+void WriteImageLines() {
+  const WatermarkImage& image = state.image;
+  const double s1 = W.Scale / 100.0;
+  double cx, cy;
+  GetPageCentre(&cx, &cy);
+  // The image's rows run from the top: its origin is the box's upper left.
+  const double x = cx - image.width * s1 / 2, y = cy + image.height * s1 / 2;
+  Out().Printf(
+      "/line 0 def /picdata { line %d lt { picstr line get line 1 add /line exch def } { () } "
+      "ifelse } bind def\n",
+      image.height);
+  Out().Write("/DeviceRGB setcolorspace /imageDict 20 dict def\n");
+  Out().Printf("%.2f%c%.2f translate\n", x, ' ', y);
+  Out().Printf("%.2f%c-%.2f scale\n", s1, ' ', s1);
+  Out().Write("imageDict begin\n");
+  Out().Printf("/ImageType 1 def /Width %d def /Height %d def\n", image.width, image.height);
+  Out().Write("/ImageMatrix [1 0 0 1 0 0] def /MultipleDataSources false def\n");
+  Out().Write("/DataSource { picdata } cvx def\n");
+  Out().Write("/BitsPerComponent 8 def /Decode [0 1 0 1 0 1] def /Interpolate false def end\n");
+  Out().Write("imageDict image\n");
+}
 
-// The image on every logical page of a sheet, placed by the logical page
-// origin of each page the sheet carries.
-void WriteSheetImage(int code) {
+// The image on every logical page of a sheet, in the sheet's default user
+// space.
+void WriteSheetImage() {
   const int pages = LogicalPagesPerSheet();
-  for (int page = 1; page <= pages; ++page) DrawImage(code, page);
+  for (int page = 0; page < pages; ++page) {
+    const std::string frame = LogicalPageFrame(page);
+    Out().Write(frame.empty() ? "gsave\n" : "gsave " + frame + "\n");
+    WriteImageLines();
+    Out().Write("grestore\n");
+  }
 }
 
 // The procset. The "qwqInfo" dictionary lives in global memory, so that the
@@ -159,6 +199,10 @@ void WriteProcset() {
 // lines drew the watermark, so that it does not draw it again.
 void WriteDoneMark() { Out().Write("userdict/qwqInfo known{userdict/qwqInfo get/qwqdone true put}if\n"); }
 
+// The same for the page-begin drawing: the page's own "bp" line drew it, so
+// that a "qwqbp" after it on the page does not draw it again.
+void WriteBegunMark() { Out().Write("userdict/qwqInfo known{userdict/qwqInfo get/qwqbegun true put}if\n"); }
+
 // The first line of the text drawing at the page's own end-of-page lines.
 // The page's save object is renewed only when the job defines it as one, so
 // that a job without it still prints; the renewal runs in the procset's
@@ -181,7 +225,14 @@ void DrawText(int code) {
 // "readdata" procedure reads into one string per row.
 void LoadImage() {
   state.imageLoaded = ReadWatermarkImage(W.FilePath, state.image);
-  if (!state.imageLoaded) return;
+  if (!state.imageLoaded) {
+    // The scheduler shows warnings in the job's state: the user learns why
+    // the watermark is missing.
+    std::fprintf(stderr,
+                 "WARNING: The watermark image \"%s\" cannot be read or is refused; the job prints without it.\n",
+                 ForSchedulerMessage(W.FilePath).c_str());
+    return;
+  }
   const WatermarkImage& image = state.image;
 
   // The data goes into userdict, where the sheet's end-of-page procedure
@@ -217,52 +268,21 @@ void LoadImage() {
   // The drawing for sheets whose pages carry no page procedures.
   if (W.Options != kAtPageBegin && W.Options != kAtPageEnd) return;
   Out().Write(W.Options == kAtPageBegin ? "userdict/qwqwb{\n" : "userdict/qwqwm{\n");
-  WriteSheetImage(W.Options == kAtPageBegin ? kBeginPage : kEndPage);
+  WriteSheetImage();
   Out().Write("}bind put\n");
 }
 
-void DrawImage(int code, int pageCounter) {
-  if (!state.imageLoaded) return;
-  const int width = state.image.width;
-  const int height = state.image.height;
-  const int n = NUpCount();
-  const int direction = std::atoi(jobContext.StdLayoutDirectionInfo);
-
-  int X, Y;
+// The image at the page's own begin or end lines, in the page's own user
+// space as the text is drawn there: on an N-up sheet that space is already
+// the logical page's cell.
+void DrawImage(int code) {
   if (code == kBeginPage) {
-    GetLogicalPageOffset(&X, &Y, W.PaperHeight, W.PaperWidth, n, direction, pageCounter);
+    Out().Write("gsave\n");
   } else {
-    // Pages drawn at their end sit on a sheet whose height follows the
-    // layout's aspect.
-    const double PW = W.PaperWidth, PH = W.PaperHeight;
-    double adjusted = PH;
-    if (n == 2) adjusted = (PW * PW / PH) * 2;
-    if (n == 6) adjusted = (PW * PW * 3 / PH) * 0.5;
-    GetLogicalPageOffset(&X, &Y, TruncateToInt(adjusted), W.PaperWidth, n, direction, pageCounter);
-    Y = TruncateToInt((PH - adjusted) * 0.5 + Y);
+    WriteGuardedPageSave(code);
   }
-
-  const double s1 = W.Scale / 100.0;
-  int rotation;
-  double tx, ty;
-  GetTranslateValue(width, height, s1, &rotation, &tx, &ty, X, Y, W.Orientation, n);
-  const double z = s1 / (n > 0 ? std::sqrt(static_cast<double>(n)) : 1.0);
-
-  Out().Printf(
-      "/line 0 def /picdata { line %d lt { picstr line get line 1 add /line exch def } { () } "
-      "ifelse } bind def\n",
-      height);
-  Out().Write("gsave initgraphics\n");
-  Out().Write("/DeviceRGB setcolorspace /imageDict 20 dict def\n");
-  Out().Printf("%.2f%c%.2f translate\n", tx, ' ', ty);
-  Out().Printf("%.2f%c-%.2f scale\n", z, ' ', z);
-  Out().Printf("%d rotate\n", rotation);
-  Out().Write("imageDict begin\n");
-  Out().Printf("/ImageType 1 def /Width %d def /Height %d def\n", width, height);
-  Out().Write("/ImageMatrix [1 0 0 1 0 0] def /MultipleDataSources false def\n");
-  Out().Write("/DataSource { picdata } cvx def\n");
-  Out().Write("/BitsPerComponent 8 def /Decode [0 1 0 1 0 1] def /Interpolate false def end\n");
-  Out().Write("imageDict image grestore\n");
+  WriteImageLines();
+  Out().Write("grestore\n");
 }
 
 void TextWatermark(int code) {
@@ -282,7 +302,7 @@ void TextWatermark(int code) {
   }
 }
 
-void ImageWatermark(int code, int pageCounter) {
+void ImageWatermark(int code) {
   switch (code) {
     case kBeginProlog:
       Once(state.imageProcset, WriteProcset);
@@ -296,19 +316,29 @@ void ImageWatermark(int code, int pageCounter) {
       }
       break;
     case kBeginPage:
-      if (W.Options == kAtPageBegin && state.imageLoaded) {
-        Once(state.imageDrawBegin, [&] { DrawImage(code, pageCounter); });
+      // Once per page: where "qwqbp" came first it drew the image already.
+      if (W.Options == kAtPageBegin && state.imageLoaded && !state.sheetBeginCalled) {
+        Once(state.imageDrawBegin, [&] {
+          WriteBegunMark();
+          DrawImage(code);
+        });
       }
       break;
     case kEndPageSetup:
-      if (state.procsetWritten) Once(state.imagePageBegin, [] { Out().Write("qwqbp\n"); });
+      if (state.procsetWritten) {
+        Once(state.imagePageBegin, [] {
+          Out().Write("qwqbp\n");
+          state.sheetBeginCalled = true;
+        });
+      }
       break;
     case kEndPage:
     case kEndPageLong:
+      state.sheetBeginCalled = false;
       if (W.Options == kAtPageEnd && state.imageLoaded) {
         Once(state.imageDrawEnd, [&] {
           WriteDoneMark();
-          DrawImage(code, pageCounter);
+          DrawImage(code);
         });
       }
       break;
@@ -347,14 +377,47 @@ const TicketDataRow WatermarkticketData[] = {
 
 static_assert(std::size(WatermarkticketData) == WatermarkticketDataNum);
 
-int WatermarkGetTicketFromPDE(char* const* arguments) { return GetTicketFromArray(arguments, WatermarkticketData); }
+namespace {
+
+// A text watermark whose drawing keys are missing would print nothing the
+// user can see ("()" in near-white) or stop the page (no font name): the
+// missing ones get visible defaults, and the job's state says which.
+void DefaultMissingTextKeys(const JobOptions& options) {
+  if (W.Name[0] == '\0' || W.Type != kText) return;
+  std::string missing;
+  auto absent = [&](const char* key, bool unusable = false) {
+    if (options.Get(key) != nullptr && !unusable) return false;
+    missing += (missing.empty() ? "" : ", ") + std::string(key);
+    return true;
+  };
+  if (absent(WMARKFontTypeTicket)) W.FontType = kFontTypeHex;  // shows any text as it is
+  if (absent(WMARKFontTicket, W.Font[0] == '\0')) std::snprintf(W.Font, sizeof W.Font, "%s", kDefaultFont);
+  if (absent(WMARKFontSizeTicket)) W.FontSize = W.Height > 0 ? static_cast<int32_t>(W.Height) : kDefaultFontSize;
+  if (absent(WMARKColorRTicket)) W.ColorR = 0;
+  if (absent(WMARKColorGTicket)) W.ColorG = 0;
+  if (absent(WMARKColorBTicket)) W.ColorB = 0;
+  if (absent(WMARKDensityTicket)) W.Density = kFullDensity;
+  if (missing.empty()) return;
+  std::fprintf(stderr,
+               "WARNING: The watermark \"%s\" lacks %s; it is drawn with defaults (the text as written, %s, "
+               "black, full density) where they are missing.\n",
+               ForSchedulerMessage(W.Name).c_str(), missing.c_str(), kDefaultFont);
+}
+
+}  // namespace
+
+int WatermarkGetTicketFromPDE(char* const* arguments) {
+  GetTicketFromArray(arguments, WatermarkticketData);
+  DefaultMissingTextKeys(ParsedJobOptions(arguments != nullptr ? arguments[5] : nullptr));
+  return 1;
+}
 
 void WatermarkResetWriter() { state = WriterState{}; }
 
-void WatermarkOutputPSCommandFromFilter(int code, int pageCounter) {
+void WatermarkOutputPSCommandFromFilter(int code, int /*pageCounter*/) {
   if (W.Name[0] == '\0') return;
   if (W.Type == kText) TextWatermark(code);
-  if (W.Type == kImage) ImageWatermark(code, pageCounter);
+  if (W.Type == kImage) ImageWatermark(code);
 }
 
 void getWMOuputText(char* out, const char* text, int size, int fontType) {

@@ -14,7 +14,8 @@ int WatermarkGetTicketFromPDE(char* const* arguments);
 // Forgets what earlier injection points did (the once-only steps).
 void WatermarkResetWriter();
 
-// Called first at every injection point with the code and the page counter.
+// Called first at every injection point with the code and the page counter
+// (the drawing finds its logical page from the user space, not the count).
 void WatermarkOutputPSCommandFromFilter(int code, int pageCounter);
 
 // How the text is written as a PostScript string (WMARKFontTypeTicket).

@@ -48,6 +48,27 @@ void GridCell(int index, int rows, int columns, int direction, int* row, int* co
   }
 }
 
+// GridCell with the orders that start at the bottom as well, which the
+// print chain's "number-up-layout" can ask for.
+void SheetGridCell(int index, int rows, int columns, int direction, int* row, int* column) {
+  switch (direction) {
+    case kLayoutRowsFromBottom:
+    case kLayoutRowsFromBottomRightToLeft:
+      GridCell(index, rows, columns, direction == kLayoutRowsFromBottom ? 1 : kLayoutRowsRightToLeft, row, column);
+      *row = rows - 1 - *row;
+      break;
+    case kLayoutColumnsFromBottom:
+    case kLayoutColumnsFromBottomRightToLeft:
+      GridCell(index, rows, columns,
+               direction == kLayoutColumnsFromBottom ? kLayoutColumnsLeftToRight : kLayoutColumnsRightToLeft, row,
+               column);
+      *row = rows - 1 - *row;
+      break;
+    default:
+      GridCell(index, rows, columns, direction, row, column);
+  }
+}
+
 }  // namespace
 
 int TruncateToInt(double value) {
@@ -245,7 +266,7 @@ int GetSheetCell(int cell, SheetCell* out) {
   const int rows = turned ? std::min(R, C) : R, columns = turned ? std::max(R, C) : C;
 
   int row, column;
-  GridCell(cell, rows, columns, std::atoi(jobContext.StdLayoutDirectionInfo), &row, &column);
+  SheetGridCell(cell, rows, columns, std::atoi(jobContext.StdLayoutDirectionInfo), &row, &column);
   const double cellWidth = frameWidth / columns, cellHeight = frameHeight / rows;
   const double scale = std::min(cellWidth / PW, cellHeight / PH);
   const double x = column * cellWidth + (cellWidth - scale * PW) / 2;

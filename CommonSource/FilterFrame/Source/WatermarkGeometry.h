@@ -19,10 +19,15 @@ enum WatermarkOrientation : int32_t {
 
 // The order in which an N-up layout fills its cells, as the layout direction
 // setting gives it. Any other value fills rows left to right, from the top.
+// The logical page origin knows the first three; the sheet cells all.
 enum LayoutDirection : int {
-  kLayoutRowsRightToLeft = 3,     // rows from the top, each right to left
-  kLayoutColumnsLeftToRight = 5,  // columns from the left, each top to bottom
-  kLayoutColumnsRightToLeft = 6,  // columns from the right, each top to bottom
+  kLayoutRowsRightToLeft = 3,               // rows from the top, each right to left
+  kLayoutColumnsLeftToRight = 5,            // columns from the left, each top to bottom
+  kLayoutColumnsRightToLeft = 6,            // columns from the right, each top to bottom
+  kLayoutRowsFromBottom = 2,                // rows from the bottom, each left to right
+  kLayoutRowsFromBottomRightToLeft = 4,     // rows from the bottom, each right to left
+  kLayoutColumnsFromBottom = 7,             // columns from the left, each bottom to top
+  kLayoutColumnsFromBottomRightToLeft = 8,  // columns from the right, each bottom to top
 };
 
 // What GetWatermarkPostion answers.
