@@ -39,6 +39,10 @@ const char* KindName(const View* view) {
   return "a view";
 }
 
+// Keys go to real widgets: the headless windows have no key handling of
+// their own to press them into.
+constexpr char kKeysNeedTheDesktop[] = "keys are pressed in the desktop dialog only: run qrk-print --gui -a";
+
 // The item of the pop-up with the title, or -1.
 int ItemTitled(const PopUpButton& popUp, const std::string& title) {
   for (int i = 0; i < popUp.numberOfItems(); ++i) {
@@ -123,6 +127,8 @@ bool ActionRunner::performInDialog(const Action& action) {
       return true;
     case ActionKind::Answer:
       return fail(action, "no alert is showing");
+    case ActionKind::Key:
+      return fail(action, kKeysNeedTheDesktop);
     default:
       return perform(action, host_.dialogWindow());
   }
@@ -172,6 +178,7 @@ bool ActionRunner::perform(const Action& action, platform::Window& window) {
     return platform::user::ClickButton(window, platform::kAlertFirstButtonReturn + index) ||
            fail(action, "the alert refused the button");
   }
+  if (action.kind == ActionKind::Key) return fail(action, kKeysNeedTheDesktop);
   if (action.kind == ActionKind::Panel || action.kind == ActionKind::PPD || action.kind == ActionKind::Help) {
     return fail(action, "the " + WindowName(window) + " is open: this acts only in the dialog");
   }

@@ -12,6 +12,11 @@
 //   ppd KEYWORD CHOICE              pick a PPD option's choice
 //   answer N | answer "TITLE"       press a button of the showing alert
 //   help                            press the dialog's Help button
+//   key NAME                        press a key in the window that has the
+//                                   focus (desktop dialog only): Return,
+//                                   Escape, Tab, Backtab, Space, arrows, a
+//                                   letter or digit, after Alt+, Ctrl+ or
+//                                   Shift+ ("key Alt+P", "key Ctrl+W")
 //   print                           press Print now
 //   cancel                          cancel the dialog
 #pragma once
@@ -25,14 +30,14 @@
 
 namespace qrkprint {
 
-enum class ActionKind { Panel, Click, Pick, Type, Set, Step, Date, PPD, Answer, Help, Print, Cancel };
+enum class ActionKind { Panel, Click, Pick, Type, Set, Step, Date, PPD, Answer, Help, Key, Print, Cancel };
 
 struct Action {
   ActionKind kind = ActionKind::Print;
   int line = 0;  // line of the script, from 1
   int tag = 0;
   std::optional<int> index;  // pick, answer: by position when set, else by title
-  std::string text;          // name, title, typed text, keyword
+  std::string text;          // name, title, typed text, keyword, key name
   std::string choice;        // ppd: the choice keyword
   bool up = false;           // step
   platform::Date date;       // date

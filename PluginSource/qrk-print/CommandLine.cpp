@@ -25,19 +25,22 @@ const char kUsage[] =
     "usage: qrk-print [-d PRINTER | --ppd FILE] [-a ACTIONS] [--summary]\n"
     "                 [--options | --output FILE] [--plugins DIR] [-o NAME=VALUE]...\n"
     "                 [-n COPIES] [-t TITLE] [-U USER] [--timings] [FILE]\n"
-    "       qrk-print --gui [-d PRINTER | --ppd FILE] [--summary] [--options | --output FILE]\n"
+    "       qrk-print --gui [-d PRINTER | --ppd FILE] [-a ACTIONS] [--summary] [--options | --output FILE]\n"
     "                 [--plugins DIR] [-o NAME=VALUE]... [-n COPIES] [-t TITLE] [-U USER] [FILE]\n"
     "Opens the print dialog with the driver's panels for the printer (a CUPS queue,\n"
     "the default one when neither -d nor --ppd is given), acts on it as the action\n"
     "script says (-a; one action a line: panel, click, pick, type, set, step, date,\n"
-    "ppd, answer, help, print, cancel) and prints FILE (standard input without one).\n"
-    "  --gui       show the dialog on the desktop and let the person choose\n"
+    "ppd, answer, help, key, print, cancel) and prints FILE (standard input without\n"
+    "one). With --gui the dialog shows on the desktop for the person to choose, or\n"
+    "-a runs the script through its real widgets; \"key NAME\" (Return, Escape, Tab,\n"
+    "Backtab, Alt+P, ...) presses a key in the window that has the focus, there only.\n"
+    "  --gui       show the dialog on the desktop\n"
     "  --summary   print each panel's summary\n"
     "  --options   print the job's options and send nothing\n"
     "  --output F  write the printer's data to F (no print server needed)\n"
     "  --timings   show how long each step took, on standard error\n"
     "Exit status: 0 printed, 1 the print system or filter failed, 2 bad arguments\n"
-    "or actions, 3 a panel stopped printing.\n";
+    "or actions, 3 a panel stopped printing, 4 cancelled (nothing printed).\n";
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string* error) {
   CommandLine line;
@@ -109,11 +112,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     *error = "--options and --output exclude each other";
     return std::nullopt;
   }
-  if (line.gui && line.actions) {
-    *error = "--gui takes its actions from the person at the screen: leave out -a";
-    return std::nullopt;
-  }
-  if (line.ppd && !line.gui && !line.optionsOnly && !line.output) {
+  // A person at the desktop dialog can still choose a queue; a script
+  // cannot.
+  if (line.ppd && (!line.gui || line.actions) && !line.optionsOnly && !line.output) {
     *error = "--ppd names no queue to print to: add --output FILE or --options";
     return std::nullopt;
   }

@@ -40,10 +40,11 @@ PrintDialogWindow::PrintDialogWindow(CommandLine line, Locations where, platform
       panels_(new QComboBox(this)),
       panelArea_(new QWidget(this)),
       statusLine_(new QLabel(this)),
-      summary_(new QPushButton(tr("Summary"), this)),
-      help_(new QPushButton(tr("?"), this)),
+      summary_(new QPushButton(tr("&Summary"), this)),
+      help_(new QPushButton(tr("&Help"), this)),
       cancel_(new QPushButton(tr("Cancel"), this)),
-      print_(new QPushButton(tr("Print"), this)) {
+      print_(new QPushButton(tr("&Print"), this)),
+      unattended_(line_.actions.has_value()) {
   setObjectName("printDialog");
   setWindowTitle(tr("Print"));
   printers_->setObjectName("printerList");
@@ -57,16 +58,21 @@ PrintDialogWindow::PrintDialogWindow(CommandLine line, Locations where, platform
   help_->setObjectName("helpButton");
   cancel_->setObjectName("cancelButton");
   print_->setObjectName("printButton");
+  // Return prints wherever the focus is, as in any print dialog; the other
+  // buttons take Return only while they have the focus themselves.
   print_->setDefault(true);
+  for (QPushButton* button : {summary_, help_, cancel_}) button->setAutoDefault(false);
 
   for (const Printer& printer : printerEntries_) printers_->addItem(Text(printer.label));
   copies_->setRange(1, 9999);
   copies_->setValue(line_.copies);
 
   auto* form = new QFormLayout();
-  form->addRow(tr("Printer:"), printers_);
-  form->addRow(tr("Copies:"), copies_);
-  form->addRow(tr("Paper size:"), paperSizes_);
+  // The captions name the access keys of their fields (Alt+R, Alt+C,
+  // Alt+Z); the buttons theirs (Alt+H, Alt+S, Alt+P).
+  form->addRow(tr("P&rinter:"), printers_);
+  form->addRow(tr("&Copies:"), copies_);
+  form->addRow(tr("Paper si&ze:"), paperSizes_);
   auto* buttons = new QHBoxLayout();
   buttons->addWidget(help_);
   buttons->addWidget(summary_);
@@ -89,11 +95,29 @@ PrintDialogWindow::PrintDialogWindow(CommandLine line, Locations where, platform
   connect(cancel_, &QPushButton::clicked, this, [this] { cancel(); });
   connect(print_, &QPushButton::clicked, this, [this] { print(); });
 
+  // Views the panels add or replace take their place in the keyboard order.
+  session_.renderer().setAfterUserAction([this] { orderTabs(); });
   printers_->setCurrentIndex(chosen);
   choosePrinter(chosen);
+  printers_->setFocus();
 }
 
-PrintDialogWindow::~PrintDialogWindow() { closeHost(); }
+PrintDialogWindow::~PrintDialogWindow() {
+  session_.renderer().setAfterUserAction({});
+  closeHost();
+}
+
+QString PrintDialogWindow::statusText() const { return statusLine_->text(); }
+
+void PrintDialogWindow::orderTabs() {
+  std::vector<QWidget*> order = {printers_, copies_, paperSizes_, panels_};
+  for (QWidget* widget : platform::TabOrder(*panelArea_)) order.push_back(widget);
+  for (QWidget* widget : {static_cast<QWidget*>(help_), static_cast<QWidget*>(summary_), static_cast<QWidget*>(cancel_),
+                          static_cast<QWidget*>(print_)}) {
+    order.push_back(widget);
+  }
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
 
 void PrintDialogWindow::closeHost() {
   session_.renderer().show(nullptr, panelArea_);
@@ -176,6 +200,9 @@ void PrintDialogWindow::choosePanel(int index) {
   if (!host_->switchToPanel(static_cast<std::size_t>(index))) index = static_cast<int>(host_->shownPanel());
   panels_->setCurrentIndex(index);
   session_.renderer().show(host_->panels()[index].view, panelArea_);
+  // Alerts of the panel are titled by it.
+  session_.setAlertTitle(host_->panels()[index].name);
+  orderTabs();
 }
 
 void PrintDialogWindow::showSummary() {
@@ -190,12 +217,19 @@ void PrintDialogWindow::showSummary() {
 }
 
 void PrintDialogWindow::showHelp() {
-  // The shown panel may answer Help with a page of its own.
-  if (!host_ || host_->help()) QMessageBox::information(this, tr("Help"), tr(kDialogHelp));
+  // The shown panel may answer Help with a page of its own; both show in
+  // the help window, which leaves the dialog free to use.
+  if (!host_ || host_->help()) session_.showHelpText(tr("Print Help"), tr(kDialogHelp));
 }
 
 void PrintDialogWindow::print() {
-  if (!host_) return;
+  if (!host_ || printing_) return;
+  ++printAttempts_;
+  printing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{printing_};
   const std::size_t alertsBefore = platform::Application::shared().alerts().size();
   line_.copies = copies_->value();
   const std::size_t shown = host_->shownPanel();
@@ -221,27 +255,39 @@ void PrintDialogWindow::print() {
                 "printer's data, or choose a CUPS queue.");
     return;
   }
+  if (printGate_ && !printGate_()) {
+    abandon(kBadInput);
+    return;
+  }
   const std::string queue = printerEntries_[printers_->currentIndex()].queue;
-  platform::PrintDialogHost::Outcome done = outcome_;
+  platform::PrintDialogHost::Outcome agreed = outcome_;
   session_.renderer().show(nullptr, panelArea_);
   host_->close();
   StepTimes times(line_.timings);
   std::string failure;
-  status_ = SubmitJob(line_, *host_, done, queue, where_, times, &failure);
+  status_ = SubmitJob(line_, *host_, agreed, queue, where_, times, &failure);
   if (status_ == kPrinted) RememberSettings(rememberWhenPrinted);
   if (status_ != kPrinted) showProblem(tr("The job was not printed"), failure);
   accept();
 }
 
 void PrintDialogWindow::cancel() {
-  closeHost();
-  status_ = kPrinted;
   std::cerr << "qrk-print: the dialog was cancelled; nothing printed\n";
+  abandon(kCancelled);
+}
+
+void PrintDialogWindow::abandon(int status) {
+  closeHost();
+  status_ = status;
   QDialog::reject();
 }
 
 void PrintDialogWindow::showProblem(const QString& title, const std::string& text) {
   statusLine_->setText(title);
+  if (unattended_) {
+    std::cerr << "qrk-print: " << title.toStdString() << ": " << text << "\n";
+    return;
+  }
   QMessageBox box(QMessageBox::Warning, title, Text(text), QMessageBox::Ok, this);
   box.setObjectName("problemBox");
   box.exec();

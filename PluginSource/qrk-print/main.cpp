@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   }
   for (const std::string& note : runner.helpNotes()) std::cerr << "qrk-print: help: " << note << "\n";
   for (const std::string& notice : runner.notices()) std::cerr << "qrk-print: notice: " << notice << "\n";
-  if (ending == ActionRunner::Ending::Cancel) return Fail(kPrinted, "the dialog was cancelled; nothing printed");
+  if (ending == ActionRunner::Ending::Cancel) return Fail(kCancelled, "the dialog was cancelled; nothing printed");
   if (runner.stoppedBy() || !outcome.saved || !outcome.printed) {
     std::string reason = runner.stoppedBy() ? "the " + *runner.stoppedBy() + " was left unanswered and cancelled"
                                             : "a panel stopped printing";

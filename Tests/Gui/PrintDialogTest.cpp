@@ -6,12 +6,13 @@
 #include <QTest>
 
 #include "ActionScript.h"
+#include "ExitStatus.h"
 #include "PlatformMatchers.h"
 #include "PrintDialogWindow.h"
 #include "TestSupport.h"
 #include "Toolkit/Application.h"
+#include "WidgetActions.h"
 #include "WidgetChecks.h"
-#include "WidgetDriver.h"
 
 namespace {
 
@@ -57,11 +58,14 @@ TEST(PrintDialogTest, TheSameActionsGiveTheSameJobThroughTheWidgets) {
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   EXPECT_EQ(dialog.panelList()->count(), 2);
-  qrk::test::WidgetDriver driver(dialog, session, std::move(*actions));
+  qrkprint::WidgetActions driver(dialog, session, std::move(*actions));
+  std::vector<std::string> layoutProblems;
+  driver.setWindowObserver(qrk::test::CheckEachWindow(&layoutProblems));
   testing::internal::CaptureStdout();
   driver.run();
   const std::string throughWidgets = testing::internal::GetCapturedStdout();
   EXPECT_EQ(driver.errors(), std::vector<std::string>{});
+  EXPECT_EQ(layoutProblems, std::vector<std::string>{});
   EXPECT_EQ(dialog.exitStatus(), 0);
   EXPECT_EQ(throughWidgets, scripted.output);
   EXPECT_NE(throughWidgets.find("typed"), std::string::npos);
@@ -93,7 +97,7 @@ TEST(PrintDialogTest, CancelPrintsNothing) {
   testing::internal::CaptureStdout();
   dialog.cancelButton()->click();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  EXPECT_EQ(dialog.exitStatus(), 0);
+  EXPECT_EQ(dialog.exitStatus(), qrkprint::kCancelled);
   EXPECT_EQ(dialog.host(), nullptr);
   EXPECT_FALSE(dialog.isVisible());
 }

@@ -89,4 +89,12 @@ std::string SavePicture(QWidget& widget, const std::string& name) {
   return path.toStdString();
 }
 
+std::function<void(QDialog&)> CheckEachWindow(std::vector<std::string>* problems) {
+  return [problems](QDialog& window) {
+    const std::string name = window.objectName().isEmpty() ? "untitled" : window.objectName().toStdString();
+    for (const std::string& problem : LayoutProblems(window)) problems->push_back(name + ": " + problem);
+    SavePicture(window, "window-" + name);
+  };
+}
+
 }  // namespace qrk::test

@@ -60,6 +60,20 @@ TEST(ActionScriptTest, GoodLines) {
   EXPECT_EQ(a[13].line, 16);
 }
 
+TEST(ActionScriptTest, KeysAreReadToOneSpellingEach) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Return", "Return"}, {"Escape", "Escape"}, {"Backtab", "Backtab"},           {"Alt+p", "Alt+P"},
+      {"Alt+P", "Alt+P"},   {"Ctrl+W", "Ctrl+W"}, {"Ctrl+Shift+7", "Ctrl+Shift+7"},
+  };
+  for (const auto& [written, read] : cases) {
+    std::string error;
+    auto actions = ParseActions(std::string("key ") + written, &error);
+    ASSERT_THAT(actions, Made(error)) << written;
+    EXPECT_EQ(actions->at(0).kind, ActionKind::Key);
+    EXPECT_EQ(actions->at(0).text, read);
+  }
+}
+
 TEST(ActionScriptTest, BadLinesNameTheLineAndTheReason) {
   struct Case {
     const char* line;
@@ -89,6 +103,13 @@ TEST(ActionScriptTest, BadLinesNameTheLineAndTheReason) {
       {"print now", "expected: print"},
       {"panel", "expected: panel NAME"},
       {"cancel\nclick 4", "nothing can follow cancel"},
+      {"key", "expected: key NAME"},
+      {"key Enterr", "is not a key"},
+      {"key \"Return\"", "is not a key"},
+      {"key Alt+", "is not a key"},
+      {"key Alt+Alt+P", "is not a key"},
+      {"key Meta+P", "is not a key"},
+      {"key Alt+PQ", "is not a key"},
   };
   for (const Case& c : cases) {
     std::string error;
