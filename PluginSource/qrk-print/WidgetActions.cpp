@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "Gui/StepperWidget.h"
+#include "Gui/ViewRenderer.h"
 #include "Toolkit/PopUpButton.h"
 #include "Toolkit/Window.h"
 
@@ -119,11 +120,20 @@ bool WidgetActions::onDialog(QDialog& dialog) {
   if (next_ >= actions_.size()) {
     if (dialog_.printing()) {
       // A notice asks nothing: it is acknowledged and printing goes on.
-      // Any other window is cancelled, which stops the job.
       if (auto* box = qobject_cast<QMessageBox*>(&dialog); box && box->buttons().size() == 1) {
         notices_.push_back((box->text().isEmpty() ? box->informativeText() : box->text()).toStdString());
         box->buttons().front()->click();
         return true;
+      }
+      // Any other window is cancelled with its Cancel button, which stops
+      // the job, as in the scripted command.
+      for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->isEnabled() &&
+            platform::RoleOfButton(button->objectName().toStdString(), button->text().toStdString()) ==
+                platform::ButtonRole::Reject) {
+          button->click();
+          return true;
+        }
       }
       return false;
     }

@@ -102,4 +102,41 @@ TEST(PrintDialogTest, CancelPrintsNothing) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
+// qrk-print --gui -a: the script through the desktop dialog's widgets
+// gives the scripted command's job and exit status.
+TEST(PrintDialogTest, TheDesktopCommandRunsAScriptAsTheScriptedOneDoes) {
+  struct Case {
+    const char* name;
+    std::string script;
+    int status;
+  } cases[] = {
+      {"printed", kScript, qrkprint::kPrinted},
+      {"the end of the script prints", "panel \"TestPanel title\"\ntype 12 \"typed\"\n", qrkprint::kPrinted},
+      {"cancelled", "type 12 \"typed\"\ncancel\n", qrkprint::kCancelled},
+      {"no such control", "click 999\nprint\n", qrkprint::kBadInput},
+      {"a window left open", "click 3\n", qrkprint::kBadInput},
+  };
+  for (const Case& c : cases) {
+    qrk::test::PrivatePreferenceFolders preferences;
+    qrk::test::TemporaryFolder folder;
+    qrk::test::WriteFile(folder.path() / "actions", c.script);
+    auto command = [&](bool desktop) {
+      std::vector<std::string> arguments = {QRK_PRINT, "--ppd", std::string(HOST_FIXTURES) + "/host.ppd",
+                                            "--plugins", TEST_PLUGINS, "-a", (folder.path() / "actions").string(),
+                                            "--options"};
+      if (desktop) arguments.insert(arguments.begin() + 1, "--gui");
+      return qrk::test::RunProgram(arguments, {"QT_QPA_PLATFORM=offscreen",
+                                               "XDG_CONFIG_HOME=" + preferences.currentUserRoot().string(),
+                                               "QRK_ANY_USER_PREFERENCES_DIR=" + preferences.anyUserFolder().string()});
+    };
+    const auto scripted = command(false);
+    const auto desktop = command(true);
+    EXPECT_EQ(scripted.status, c.status) << c.name << "\n" << scripted.output;
+    EXPECT_EQ(desktop.status, c.status) << c.name << "\n" << desktop.output;
+    if (c.status == qrkprint::kPrinted) {
+      EXPECT_EQ(desktop.output, scripted.output) << c.name;
+    }
+  }
+}
+
 }  // namespace
