@@ -2,24 +2,12 @@
 #include "CommandLine.h"
 
 #include <cups/cups.h>
-#include <strings.h>
 
 #include <charconv>
-#include <set>
+
+#include "StandardOptions.h"
 
 namespace qrkprint {
-namespace {
-
-// The pages a sheet the print system lays out; it refuses any other count.
-bool NumberUpIsSupported(const std::vector<std::pair<std::string, std::string>>& options) {
-  static const std::set<std::string> kSupported = {"1", "2", "4", "6", "9", "16"};
-  for (const auto& [name, value] : options) {
-    if (strcasecmp(name.c_str(), "number-up") == 0 && !kSupported.count(value)) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 const char kUsage[] =
     "usage: qrk-print [-d PRINTER | --ppd FILE] [-a ACTIONS] [--summary]\n"
@@ -82,9 +70,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
           *error = "-o \"" + *v + "\" holds no option";
           return std::nullopt;
         }
-        if (!NumberUpIsSupported(line.options)) {
-          *error = "number-up takes 1, 2, 4, 6, 9 or 16 pages a sheet, as the print system does";
-          return std::nullopt;
+        // The dialog's standard options take the values the print system
+        // lays out.
+        for (const auto& [name, value] : line.options) {
+          if (auto problem = StandardOptionProblem(name, value)) {
+            *error = *problem;
+            return std::nullopt;
+          }
         }
       }
       if (arg == "-n") {

@@ -13,6 +13,7 @@
 #include "ExitStatus.h"
 #include "Host/QueuePPD.h"
 #include "JobSubmission.h"
+#include "PrinterOptions.h"
 #include "Summary.h"
 #include "Toolkit/Application.h"
 
@@ -111,7 +112,11 @@ QString PrintDialogWindow::statusText() const { return statusLine_->text(); }
 
 void PrintDialogWindow::orderTabs() {
   std::vector<QWidget*> order = {printers_, copies_, paperSizes_, panels_};
-  for (QWidget* widget : platform::TabOrder(*panelArea_)) order.push_back(widget);
+  if (optionsScroll_ && optionsScroll_->isVisibleTo(this)) {
+    order.push_back(optionsScroll_);
+  } else {
+    for (QWidget* widget : platform::TabOrder(*panelArea_)) order.push_back(widget);
+  }
   for (QWidget* widget : {static_cast<QWidget*>(help_), static_cast<QWidget*>(summary_), static_cast<QWidget*>(cancel_),
                           static_cast<QWidget*>(print_)}) {
     order.push_back(widget);
@@ -121,8 +126,29 @@ void PrintDialogWindow::orderTabs() {
 
 void PrintDialogWindow::closeHost() {
   session_.renderer().show(nullptr, panelArea_);
+  // The page borrows the host: it goes first.
+  delete optionsScroll_;
+  optionsScroll_ = nullptr;
+  optionsPage_ = nullptr;
   if (host_ && !host_->isClosed()) host_->close();
   host_.reset();
+}
+
+void PrintDialogWindow::showConflicts() {
+  if (!host_) return;
+  std::vector<std::string> conflicts = optionsPage_ ? optionsPage_->conflicts() : std::vector<std::string>{};
+  // The paper size is the dialog's own row: its conflict shows at once.
+  ppd_option_t* sizes = ppdFindOption(host_->ppd(), "PageSize");
+  const std::string paperReason = sizes ? ConflictReason(host_->ppd(), *sizes) : std::string();
+  paperSizes_->setToolTip(Text(paperReason));
+  if (!paperReason.empty())
+    conflicts.insert(conflicts.begin(), "Paper size: " + paperSizes_->currentText().toStdString());
+  std::string line;
+  for (const std::string& conflict : conflicts) line += (line.empty() ? "" : "; ") + conflict;
+  const QString conflictLine = line.empty() ? QString() : tr("Conflicting options: %1").arg(Text(line));
+  // The line says why the last Print failed until a conflict replaces it.
+  if (!conflictLine.isEmpty() || statusLine_->property("conflict").toBool()) statusLine_->setText(conflictLine);
+  statusLine_->setProperty("conflict", !conflictLine.isEmpty());
 }
 
 void PrintDialogWindow::choosePrinter(int index) {
@@ -164,8 +190,20 @@ void PrintDialogWindow::choosePrinter(int index) {
       largest = largest.expandedTo(QSize(qRound(view->frame().width), qRound(view->frame().height)));
     }
   }
+  // The dialog's own page of printer options comes last; it scrolls
+  // within the panel area.
+  panels_->addItem(tr(kPrinterOptionsName));
+  largest = largest.expandedTo(QSize(520, 300));
   panelArea_->setFixedSize(largest);
-  panels_->setVisible(panels_->count() > 0);
+  optionsScroll_ = new QScrollArea(panelArea_);
+  optionsScroll_->setObjectName("printerOptionsScroll");
+  optionsScroll_->setWidgetResizable(true);
+  optionsScroll_->setFrameShape(QFrame::NoFrame);
+  optionsPage_ = new PrinterOptionsPage(*host_, line_.options, nullptr);
+  optionsScroll_->setWidget(optionsPage_);
+  optionsScroll_->setGeometry(0, 0, largest.width(), largest.height());
+  optionsScroll_->hide();
+  optionsPage_->setChanged([this] { showConflicts(); });
   choosePanel(static_cast<int>(host_->shownPanel()));
   print_->setEnabled(true);
 }
@@ -187,11 +225,25 @@ void PrintDialogWindow::choosePaperSize(int index) {
   // The panels hear of the new size as of any choice of the dialog's own.
   if (!host_->markPPDChoice(platform::PrintDialogHost::kHost, "PageSize", size)) {
     statusLine_->setText(tr("The printer cannot take this paper size."));
+    return;
   }
   session_.renderer().refresh();
+  if (optionsPage_) optionsPage_->refresh();
+  showConflicts();
 }
 
 void PrintDialogWindow::choosePanel(int index) {
+  const int ownPage = host_ ? static_cast<int>(host_->panels().size()) : -1;
+  if (optionsScroll_) optionsScroll_->setVisible(index == ownPage);
+  if (index == ownPage && optionsPage_) {
+    session_.renderer().show(nullptr, panelArea_);
+    panels_->setCurrentIndex(index);
+    session_.setAlertTitle(kPrinterOptionsName);
+    optionsPage_->refresh();
+    showConflicts();
+    orderTabs();
+    return;
+  }
   if (!host_ || index < 0 || index >= static_cast<int>(host_->panels().size())) {
     session_.renderer().show(nullptr, panelArea_);
     return;
@@ -210,6 +262,10 @@ void PrintDialogWindow::showSummary() {
   std::vector<PanelSummary> summaries;
   const auto dictionaries = host_->summaries();
   for (std::size_t i = 0; i < dictionaries.size(); ++i) summaries.push_back({host_->panels()[i].name, dictionaries[i]});
+  if (PanelSummary own = PrinterOptionsSummary(*host_, optionsPage_ ? optionsPage_->options() : line_.options);
+      own.info.size() > 1) {
+    summaries.push_back(std::move(own));
+  }
   QMessageBox box(QMessageBox::Information, tr("Summary"), tr("What the job will carry:"), QMessageBox::Ok, this);
   box.setObjectName("summaryBox");
   box.setInformativeText(Text(FormatSummaries(summaries)));
@@ -232,12 +288,13 @@ void PrintDialogWindow::print() {
   } done{printing_};
   const std::size_t alertsBefore = platform::Application::shared().alerts().size();
   line_.copies = copies_->value();
-  const std::size_t shown = host_->shownPanel();
+  if (optionsPage_) line_.options = optionsPage_->options();
+  const int shown = panels_->currentIndex();
   outcome_.errors.clear();
   // What the panels remember is written only once the job is printed.
   platform::PreferenceWriteBatch rememberWhenPrinted;
   host_->pressPrint(outcome_);
-  choosePanel(static_cast<int>(shown));
+  choosePanel(shown);
   if (!outcome_.saved || !outcome_.printed) {
     // A panel said why with an alert; the person fixes it and prints again.
     std::string reason = "A panel stopped printing.";

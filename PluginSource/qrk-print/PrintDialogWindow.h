@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "Gui/GuiSession.h"
 #include "Host/PrintDialogHost.h"
 #include "Locations.h"
+#include "PrinterOptionsPage.h"
 
 namespace qrkprint {
 
@@ -47,6 +49,9 @@ class PrintDialogWindow : public QDialog {
   QSpinBox* copies() const { return copies_; }
   QComboBox* paperSizeList() const { return paperSizes_; }
   QWidget* panelArea() const { return panelArea_; }
+  // The dialog's own page of printer options, the last entry of the panel
+  // pop-up; null without a printer.
+  PrinterOptionsPage* printerOptions() const { return optionsPage_; }
   QPushButton* printButton() const { return print_; }
   QPushButton* cancelButton() const { return cancel_; }
   QPushButton* helpButton() const { return help_; }
@@ -86,6 +91,8 @@ class PrintDialogWindow : public QDialog {
   // Keyboard order: top to bottom, left to right, from the printer through
   // the shown panel's controls to the buttons.
   void orderTabs();
+  // The line at the bottom names every conflict while one stands.
+  void showConflicts();
   // The printer's paper sizes, the marked one chosen.
   void listPaperSizes();
   void showProblem(const QString& title, const std::string& text);
@@ -106,6 +113,8 @@ class PrintDialogWindow : public QDialog {
   QComboBox* paperSizes_;
   QComboBox* panels_;
   QWidget* panelArea_;
+  QScrollArea* optionsScroll_ = nullptr;
+  PrinterOptionsPage* optionsPage_ = nullptr;
   QLabel* statusLine_;
   QPushButton* summary_;
   QPushButton* help_;

@@ -57,7 +57,7 @@ TEST(PrintDialogTest, TheSameActionsGiveTheSameJobThroughTheWidgets) {
   PrintDialogWindow dialog(OptionsOnly(), qrkprint::FindLocations(), session, TestPrinters(), 0);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  EXPECT_EQ(dialog.panelList()->count(), 2);
+  EXPECT_EQ(dialog.panelList()->count(), 3) << "two panels and the printer options";
   qrkprint::WidgetActions driver(dialog, session, std::move(*actions));
   std::vector<std::string> layoutProblems;
   driver.setWindowObserver(qrk::test::CheckEachWindow(&layoutProblems));
@@ -85,7 +85,7 @@ TEST(PrintDialogTest, AnotherPrinterMakesThePanelsAnew) {
   QTest::keyClick(dialog.printerList(), Qt::Key_Down);
   ASSERT_NE(dialog.host(), nullptr);
   EXPECT_EQ(dialog.host()->ppdPath().filename(), "plain.ppd");
-  EXPECT_EQ(dialog.panelList()->count(), static_cast<int>(dialog.host()->panels().size()));
+  EXPECT_EQ(dialog.panelList()->count(), static_cast<int>(dialog.host()->panels().size()) + 1);
   qrk::test::SavePicture(dialog, "print-dialog");
 }
 
@@ -121,13 +121,13 @@ TEST(PrintDialogTest, TheDesktopCommandRunsAScriptAsTheScriptedOneDoes) {
     qrk::test::TemporaryFolder folder;
     qrk::test::WriteFile(folder.path() / "actions", c.script);
     auto command = [&](bool desktop) {
-      std::vector<std::string> arguments = {QRK_PRINT, "--ppd", std::string(HOST_FIXTURES) + "/host.ppd",
-                                            "--plugins", TEST_PLUGINS, "-a", (folder.path() / "actions").string(),
-                                            "--options"};
+      std::vector<std::string> arguments = {
+          QRK_PRINT,    "--ppd", std::string(HOST_FIXTURES) + "/host.ppd", "--plugins",
+          TEST_PLUGINS, "-a",    (folder.path() / "actions").string(),     "--options"};
       if (desktop) arguments.insert(arguments.begin() + 1, "--gui");
-      return qrk::test::RunProgram(arguments, {"QT_QPA_PLATFORM=offscreen",
-                                               "XDG_CONFIG_HOME=" + preferences.currentUserRoot().string(),
-                                               "QRK_ANY_USER_PREFERENCES_DIR=" + preferences.anyUserFolder().string()});
+      return qrk::test::RunProgram(
+          arguments, {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + preferences.currentUserRoot().string(),
+                      "QRK_ANY_USER_PREFERENCES_DIR=" + preferences.anyUserFolder().string()});
     };
     const auto scripted = command(false);
     const auto desktop = command(true);
