@@ -39,6 +39,7 @@ PrintDialogWindow::PrintDialogWindow(CommandLine line, Locations where, platform
       copies_(new QSpinBox(this)),
       paperSizes_(new QComboBox(this)),
       panels_(new QComboBox(this)),
+      panelScroll_(new QScrollArea(this)),
       panelArea_(new QWidget(this)),
       statusLine_(new QLabel(this)),
       summary_(new QPushButton(tr("&Summary"), this)),
@@ -83,10 +84,21 @@ PrintDialogWindow::PrintDialogWindow(CommandLine line, Locations where, platform
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(panels_, 0, Qt::AlignHCenter);
-  layout->addWidget(panelArea_, 1, Qt::AlignHCenter);
+  // The panels keep the layout of their interface files; a dialog made
+  // smaller than a panel scrolls it.
+  panelScroll_->setObjectName("panelScroll");
+  panelScroll_->setFocusPolicy(Qt::NoFocus);
+  panelScroll_->setWidgetResizable(false);
+  panelScroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  panelScroll_->setFrameShape(QFrame::NoFrame);
+  panelScroll_->setWidget(panelArea_);
+  layout->addWidget(panelScroll_, 1);
+  statusLine_->setWordWrap(true);
   layout->addWidget(statusLine_);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  // The panel pop-up is as wide as its longest panel name, for any printer.
+  panels_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  setSizeGripEnabled(true);
 
   connect(printers_, &QComboBox::activated, this, [this](int index) { choosePrinter(index); });
   connect(panels_, &QComboBox::activated, this, [this](int index) { choosePanel(index); });
@@ -113,7 +125,10 @@ QString PrintDialogWindow::statusText() const { return statusLine_->text(); }
 void PrintDialogWindow::orderTabs() {
   std::vector<QWidget*> order = {printers_, copies_, paperSizes_, panels_};
   if (optionsScroll_ && optionsScroll_->isVisibleTo(this)) {
-    order.push_back(optionsScroll_);
+    // The page's rows, made top to bottom.
+    for (QWidget* widget : optionsPage_->findChildren<QWidget*>()) {
+      if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(optionsPage_)) order.push_back(widget);
+    }
   } else {
     for (QWidget* widget : platform::TabOrder(*panelArea_)) order.push_back(widget);
   }
@@ -197,6 +212,7 @@ void PrintDialogWindow::choosePrinter(int index) {
   panelArea_->setFixedSize(largest);
   optionsScroll_ = new QScrollArea(panelArea_);
   optionsScroll_->setObjectName("printerOptionsScroll");
+  optionsScroll_->setFocusPolicy(Qt::NoFocus);
   optionsScroll_->setWidgetResizable(true);
   optionsScroll_->setFrameShape(QFrame::NoFrame);
   optionsPage_ = new PrinterOptionsPage(*host_, line_.options, nullptr);
@@ -204,6 +220,12 @@ void PrintDialogWindow::choosePrinter(int index) {
   optionsScroll_->setGeometry(0, 0, largest.width(), largest.height());
   optionsScroll_->hide();
   optionsPage_->setChanged([this] { showConflicts(); });
+  // The dialog opens large enough for the largest panel (within the
+  // screen), and may then be made smaller: the panel scrolls.
+  const QSize frame(2 * panelScroll_->frameWidth(), 2 * panelScroll_->frameWidth());
+  panelScroll_->setMinimumSize(largest + frame);
+  adjustSize();
+  panelScroll_->setMinimumSize(QSize(std::min(largest.width(), 200), std::min(largest.height(), 120)));
   choosePanel(static_cast<int>(host_->shownPanel()));
   print_->setEnabled(true);
 }

@@ -112,6 +112,7 @@ class PrintDialogWindow : public QDialog {
   QSpinBox* copies_;
   QComboBox* paperSizes_;
   QComboBox* panels_;
+  QScrollArea* panelScroll_;
   QWidget* panelArea_;
   QScrollArea* optionsScroll_ = nullptr;
   PrinterOptionsPage* optionsPage_ = nullptr;

@@ -3,6 +3,8 @@
 // makes the panels anew.
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "ActionScript.h"
@@ -87,6 +89,28 @@ TEST(PrintDialogTest, AnotherPrinterMakesThePanelsAnew) {
   EXPECT_EQ(dialog.host()->ppdPath().filename(), "plain.ppd");
   EXPECT_EQ(dialog.panelList()->count(), static_cast<int>(dialog.host()->panels().size()) + 1);
   qrk::test::SavePicture(dialog, "print-dialog");
+}
+
+// The dialog opens showing the whole panel, and a smaller dialog scrolls
+// the panel, which keeps its interface file's size.
+TEST(PrintDialogTest, TheDialogResizesAndThePanelScrolls) {
+  qrk::test::PrivatePreferenceFolders preferences;
+  platform::GuiSession session;
+  PrintDialogWindow dialog(OptionsOnly(), qrkprint::FindLocations(), session, TestPrinters(), 0);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* scroll = dialog.findChild<QScrollArea*>("panelScroll");
+  ASSERT_NE(scroll, nullptr);
+  const QSize panel = dialog.panelArea()->size();
+  EXPECT_GE(scroll->viewport()->width(), panel.width());
+  EXPECT_GE(scroll->viewport()->height(), panel.height());
+  EXPECT_LT(dialog.minimumSize().width(), dialog.width());
+  EXPECT_LT(dialog.minimumSize().height(), dialog.height());
+  dialog.resize(dialog.minimumSize());
+  QTest::qWait(0);
+  EXPECT_EQ(dialog.panelArea()->size(), panel);
+  EXPECT_TRUE(scroll->verticalScrollBar()->isVisible() || scroll->horizontalScrollBar()->isVisible());
+  dialog.cancel();
 }
 
 TEST(PrintDialogTest, CancelPrintsNothing) {
