@@ -3,9 +3,12 @@
 
 #include <cups/cups.h>
 
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <iostream>
 
@@ -288,10 +291,26 @@ void PrintDialogWindow::showSummary() {
       own.info.size() > 1) {
     summaries.push_back(std::move(own));
   }
-  QMessageBox box(QMessageBox::Information, tr("Summary"), tr("What the job will carry:"), QMessageBox::Ok, this);
-  box.setObjectName("summaryBox");
-  box.setInformativeText(Text(FormatSummaries(summaries)));
-  box.exec();
+  // The list scrolls within the window, and the window stays within the
+  // screen, its OK button in sight however many panels there are.
+  auto* window = new QDialog(this);
+  window->setObjectName("summaryWindow");
+  window->setWindowTitle(tr("Summary"));
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  auto* text = new QPlainTextEdit(Text(FormatSummaries(summaries)), window);
+  text->setObjectName("summaryText");
+  text->setReadOnly(true);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, window);
+  connect(buttons, &QDialogButtonBox::accepted, window, &QDialog::accept);
+  auto* layout = new QVBoxLayout(window);
+  layout->addWidget(new QLabel(tr("What the job will carry:"), window));
+  layout->addWidget(text, 1);
+  layout->addWidget(buttons);
+  const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const int lines = text->document()->lineCount() + 2;
+  const int wanted = lines * text->fontMetrics().lineSpacing() + 120;
+  window->resize(std::min(520, screen.width()), std::min(wanted, screen.height() * 4 / 5));
+  window->open();
 }
 
 void PrintDialogWindow::showHelp() {

@@ -3,6 +3,10 @@
 // makes the panels anew.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -110,6 +114,33 @@ TEST(PrintDialogTest, TheDialogResizesAndThePanelScrolls) {
   QTest::qWait(0);
   EXPECT_EQ(dialog.panelArea()->size(), panel);
   EXPECT_TRUE(scroll->verticalScrollBar()->isVisible() || scroll->horizontalScrollBar()->isVisible());
+  dialog.cancel();
+}
+
+// However long the summary, its window fits the screen with OK in sight.
+TEST(PrintDialogTest, TheSummaryScrollsWithinTheScreen) {
+  qrk::test::PrivatePreferenceFolders preferences;
+  qrkprint::CommandLine line;
+  line.optionsOnly = true;
+  line.plugIns = BUILT_PLUGINS;
+  platform::GuiSession session;
+  PrintDialogWindow dialog(line, qrkprint::FindLocations(), session,
+                           {{"summary", {}, std::string(EXAMPLE_PPDS) + "/Default00.ppd"}}, 0);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.summaryButton()->click();
+  auto* window = dialog.findChild<QDialog*>("summaryWindow");
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  auto* text = window->findChild<QPlainTextEdit*>("summaryText");
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->toPlainText().contains("Job Accounting\n"));
+  EXPECT_TRUE(text->toPlainText().contains("Print Type\n"));
+  EXPECT_LE(window->frameGeometry().height(), window->screen()->availableGeometry().height());
+  auto* ok = window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+  EXPECT_TRUE(window->rect().contains(QRect(ok->mapTo(window, QPoint()), ok->size())));
+  ok->click();
+  EXPECT_FALSE(window->isVisible());
   dialog.cancel();
 }
 
