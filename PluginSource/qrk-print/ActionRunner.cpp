@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "StandardOptions.h"
 #include "Toolkit/Alert.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/Button.h"
@@ -230,6 +231,14 @@ bool ActionRunner::perform(const Action& action, platform::Window& window) {
 // no panel claims are the dialog's own and marked directly.
 bool ActionRunner::pickPPDChoice(const Action& action) {
   const std::string& keyword = action.text;
+  // The dialog's standard options (sides, number-up, ...) are set on its
+  // own page, as -o sets them.
+  if (const StandardOption* standard = FindStandardOption(keyword)) {
+    if (auto problem = StandardOptionProblem(keyword, action.choice)) return fail(action, *problem);
+    std::erase_if(standardOptions_, [&](const auto& option) { return FindStandardOption(option.first) == standard; });
+    standardOptions_.emplace_back(standard->name, action.choice);
+    return true;
+  }
   auto panel = host_.panelShowingPPDKey(keyword);
   if (!panel) {
     return host_.markPPDChoice(platform::PrintDialogHost::kHost, keyword, action.choice) ||

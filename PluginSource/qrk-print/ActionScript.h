@@ -9,7 +9,9 @@
 //   set TAG "TEXT"                  select the field's text and paste
 //   step TAG up | step TAG down     press a stepper arrow
 //   date TAG YYYY-MM-DD HH:MM       pick a date and time (local time)
-//   ppd KEYWORD CHOICE              pick a PPD option's choice
+//   ppd KEYWORD CHOICE              pick a PPD option's choice, or one of
+//                                   the dialog's standard options (sides,
+//                                   page-ranges, number-up, ...)
 //   answer N | answer "TITLE"       press a button of the showing alert
 //   help                            press the dialog's Help button
 //   key NAME                        press a key in the window that has the

@@ -14,6 +14,7 @@
 
 #include "Gui/StepperWidget.h"
 #include "Gui/ViewRenderer.h"
+#include "StandardOptions.h"
 #include "Toolkit/PopUpButton.h"
 #include "Toolkit/Window.h"
 
@@ -173,7 +174,15 @@ bool WidgetActions::pickPPDChoice(const Action& action) {
   if (!panel) {
     // One of the dialog's own options: its pop-up holds the choices'
     // keywords.
-    auto* own = qobject_cast<QComboBox*>(WidgetWithIdentifier(dialog_, action.text));
+    QWidget* ownWidget = WidgetWithIdentifier(dialog_, action.text);
+    if (auto* pages = qobject_cast<QLineEdit*>(ownWidget)) {
+      // A text option of the dialog's own page (page-ranges).
+      if (auto problem = StandardOptionProblem(action.text, action.choice)) return fail(action, *problem);
+      pages->setText(QString::fromStdString(action.choice));
+      emit pages->editingFinished();
+      return true;
+    }
+    auto* own = qobject_cast<QComboBox*>(ownWidget);
     const int index = own ? own->findData(QString::fromStdString(action.choice)) : -1;
     return index >= 0 && PickInList(*own, index) ? true
                                                  : fail(action, "the printer has no option " + Quoted(action.text) +

@@ -16,6 +16,7 @@
 #include "Locations.h"
 #include "OutputFile.h"
 #include "ProcessSafety.h"
+#include "StandardOptions.h"
 #include "Toolkit/Application.h"
 
 namespace {
@@ -104,6 +105,13 @@ int main(int argc, char** argv) {
     return Fail(kPanelStopped, reason);
   }
 
+  // What the script chose on the dialog's page replaces what -o gave.
+  for (const auto& option : runner.standardOptions()) {
+    std::erase_if(line->options, [&](const auto& given) {
+      return FindStandardOption(given.first) == FindStandardOption(option.first);
+    });
+    line->options.push_back(option);
+  }
   const int status = SubmitJob(*line, host, outcome, line->printer.value_or(""), where, times);
   if (status == kPrinted) RememberSettings(rememberWhenPrinted);
   times.lap("remembering the settings");

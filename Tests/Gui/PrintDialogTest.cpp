@@ -168,6 +168,10 @@ TEST(PrintDialogTest, TheDesktopCommandRunsAScriptAsTheScriptedOneDoes) {
       {"printed", kScript, qrkprint::kPrinted},
       {"the end of the script prints", "panel \"TestPanel title\"\ntype 12 \"typed\"\n", qrkprint::kPrinted},
       {"cancelled", "type 12 \"typed\"\ncancel\n", qrkprint::kCancelled},
+      {"the dialog's standard options",
+       "panel \"TestPanel title\"\nppd sides two-sided-long-edge\nppd page-ranges 2-3\nppd number-up 2\n",
+       qrkprint::kPrinted},
+      {"a value the dialog does not offer", "ppd number-up 3\n", qrkprint::kBadInput},
       {"no such control", "click 999\nprint\n", qrkprint::kBadInput},
       {"a window left open", "click 3\n", qrkprint::kBadInput},
   };
@@ -190,6 +194,9 @@ TEST(PrintDialogTest, TheDesktopCommandRunsAScriptAsTheScriptedOneDoes) {
     EXPECT_EQ(desktop.status, c.status) << c.name << "\n" << desktop.output;
     if (c.status == qrkprint::kPrinted) {
       EXPECT_EQ(desktop.output, scripted.output) << c.name;
+    }
+    if (c.script.find("ppd sides") != std::string::npos) {
+      EXPECT_NE(desktop.output.find("page-ranges='2-3'"), std::string::npos) << desktop.output;
     }
   }
 }
