@@ -19,6 +19,7 @@
 #include "PrinterOptions.h"
 #include "Summary.h"
 #include "Toolkit/Application.h"
+#include "Toolkit/PopUpButton.h"
 
 namespace qrkprint {
 namespace {
@@ -112,7 +113,10 @@ PrintDialogWindow::PrintDialogWindow(CommandLine line, Locations where, platform
   connect(print_, &QPushButton::clicked, this, [this] { print(); });
 
   // Views the panels add or replace take their place in the keyboard order.
-  session_.renderer().setAfterUserAction([this] { orderTabs(); });
+  session_.renderer().setAfterUserAction([this] {
+    orderTabs();
+    showConflicts();
+  });
   printers_->setCurrentIndex(chosen);
   choosePrinter(chosen);
   printers_->setFocus();
@@ -152,9 +156,34 @@ void PrintDialogWindow::closeHost() {
   host_.reset();
 }
 
+void PrintDialogWindow::explainPanelChoices(std::vector<std::string>& conflicts) {
+  ppd_file_t* ppd = host_->ppd();
+  platform::View* content = host_->dialogWindow().contentView();
+  for (auto* combo : panelArea_->findChildren<QComboBox*>()) {
+    const std::string keyword = combo->property("identifier").toString().toStdString();
+    auto* popUp = content && !keyword.empty()
+                      ? dynamic_cast<platform::PopUpButton*>(content->viewWithIdentifier(keyword))
+                      : nullptr;
+    if (!popUp || !ppdFindOption(ppd, keyword.c_str())) continue;
+    // A greyed choice says what forbids it; so does a chosen one in conflict.
+    for (int i = 0; i < popUp->numberOfItems() && i < combo->count(); ++i) {
+      const std::string reason = ForbiddenBy(ppd, keyword.c_str(), popUp->itemAtIndex(i)->representedObject().c_str());
+      combo->setItemData(i, reason.empty() ? QVariant() : QVariant(Text(reason)), Qt::ToolTipRole);
+    }
+    ppd_option_t* option = ppdFindOption(ppd, keyword.c_str());
+    const std::string reason = ConflictReason(ppd, *option);
+    combo->setToolTip(Text(reason));
+    if (!reason.empty() && combo->isVisible()) {
+      conflicts.push_back(std::string(option->text[0] ? option->text : option->keyword) + ": " +
+                          combo->currentText().toStdString());
+    }
+  }
+}
+
 void PrintDialogWindow::showConflicts() {
   if (!host_) return;
   std::vector<std::string> conflicts = optionsPage_ ? optionsPage_->conflicts() : std::vector<std::string>{};
+  explainPanelChoices(conflicts);
   // The paper size is the dialog's own row: its conflict shows at once.
   ppd_option_t* sizes = ppdFindOption(host_->ppd(), "PageSize");
   const std::string paperReason = sizes ? ConflictReason(host_->ppd(), *sizes) : std::string();
@@ -280,6 +309,7 @@ void PrintDialogWindow::choosePanel(int index) {
   // Alerts of the panel are titled by it.
   session_.setAlertTitle(host_->panels()[index].name);
   orderTabs();
+  showConflicts();
 }
 
 void PrintDialogWindow::showSummary() {

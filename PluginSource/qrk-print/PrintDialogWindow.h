@@ -93,6 +93,9 @@ class PrintDialogWindow : public QDialog {
   void orderTabs();
   // The line at the bottom names every conflict while one stands.
   void showConflicts();
+  // Tooltips on the shown panel's PPD pop-ups: what forbids a greyed
+  // choice, and the chosen one's conflict, which joins the list.
+  void explainPanelChoices(std::vector<std::string>& conflicts);
   // The printer's paper sizes, the marked one chosen.
   void listPaperSizes();
   void showProblem(const QString& title, const std::string& text);

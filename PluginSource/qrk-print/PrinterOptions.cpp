@@ -24,14 +24,17 @@ void CollectOptions(platform::PrintDialogHost& host, const ppd_group_t& group, s
   for (int i = 0; i < group.num_subgroups; ++i) CollectOptions(host, group.subgroups[i], out);
 }
 
-// Whether the PPD's marked choice of the option is the choice named (an
-// empty name: any choice but None, Off or False, as UIConstraints mean it).
+// Whether a choice is what a UIConstraints entry names: the same choice,
+// or for an entry without one any choice but None, Off or False.
+bool Names(const char* named, const char* choice) {
+  if (named && *named) return strcasecmp(named, choice) == 0;
+  return strcasecmp(choice, "None") != 0 && strcasecmp(choice, "Off") != 0 && strcasecmp(choice, "False") != 0;
+}
+
+// Whether the PPD's marked choice of the option is one the entry names.
 bool Marked(ppd_file_t* ppd, const char* keyword, const char* choice) {
   ppd_choice_t* marked = ppdFindMarkedChoice(ppd, keyword);
-  if (!marked) return false;
-  if (choice && *choice) return strcasecmp(marked->choice, choice) == 0;
-  return strcasecmp(marked->choice, "None") != 0 && strcasecmp(marked->choice, "Off") != 0 &&
-         strcasecmp(marked->choice, "False") != 0;
+  return marked && Names(choice, marked->choice);
 }
 
 std::string ChoiceText(ppd_file_t* ppd, const char* keyword) {
@@ -54,17 +57,17 @@ std::vector<OwnOptionGroup> DialogOwnPPDOptions(platform::PrintDialogHost& host)
   return groups;
 }
 
-std::string ConflictReason(ppd_file_t* ppd, const ppd_option_t& option) {
+std::string ForbiddenBy(ppd_file_t* ppd, const char* keyword, const char* choice) {
   std::string reason;
-  for (int i = 0; ppd && i < ppd->num_consts; ++i) {
+  for (int i = 0; ppd && keyword && choice && i < ppd->num_consts; ++i) {
     const ppd_const_t& rule = ppd->consts[i];
-    // A rule binds both ways: this option's marked choice against the other's.
+    // A rule binds both ways: this choice against the other's marked one.
     const char* other = nullptr;
     const char* otherChoice = nullptr;
-    if (strcasecmp(rule.option1, option.keyword) == 0 && Marked(ppd, rule.option1, rule.choice1)) {
+    if (strcasecmp(rule.option1, keyword) == 0 && Names(rule.choice1, choice)) {
       other = rule.option2;
       otherChoice = rule.choice2;
-    } else if (strcasecmp(rule.option2, option.keyword) == 0 && Marked(ppd, rule.option2, rule.choice2)) {
+    } else if (strcasecmp(rule.option2, keyword) == 0 && Names(rule.choice2, choice)) {
       other = rule.option1;
       otherChoice = rule.choice1;
     }
@@ -73,6 +76,11 @@ std::string ConflictReason(ppd_file_t* ppd, const ppd_option_t& option) {
     if (reason.find(line) == std::string::npos) reason += (reason.empty() ? "" : "\n") + line;
   }
   return reason;
+}
+
+std::string ConflictReason(ppd_file_t* ppd, const ppd_option_t& option) {
+  ppd_choice_t* marked = ppdFindMarkedChoice(ppd, option.keyword);
+  return marked ? ForbiddenBy(ppd, option.keyword, marked->choice) : std::string();
 }
 
 PanelSummary PrinterOptionsSummary(platform::PrintDialogHost& host,

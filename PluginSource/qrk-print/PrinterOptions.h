@@ -27,6 +27,10 @@ struct OwnOptionGroup {
 // dialog's own row, and Duplex is shown as the two-sided option.
 std::vector<OwnOptionGroup> DialogOwnPPDOptions(platform::PrintDialogHost& host);
 
+// Why the choice of the option is forbidden by the choices now marked:
+// "Forbidden by Staple: On", one a line; empty when nothing forbids it.
+std::string ForbiddenBy(ppd_file_t* ppd, const char* keyword, const char* choice);
+
 // Why the option's marked choice is in conflict: "Forbidden by Staple: On"
 // for each marked choice that forbids it (the PPD's UIConstraints), one a
 // line; empty when none does.

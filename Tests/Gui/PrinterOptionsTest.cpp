@@ -101,4 +101,26 @@ TEST_F(PrinterOptionsTest, AConflictShowsAtOnceWithTheChoiceThatForbidsIt) {
   dialog.cancel();
 }
 
+// On a plug-in's panel a greyed choice says which choice forbids it.
+TEST_F(PrinterOptionsTest, AGreyedPanelChoiceNamesTheChoiceThatForbidsIt) {
+  line.plugIns = BUILT_PLUGINS;
+  PrintDialogWindow dialog(line, qrkprint::FindLocations(), session,
+                           {{"greyed", {}, std::string(EXAMPLE_PPDS) + "/Default00.ppd"}}, 0);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  // Chosen on the dialog's side: the panels hear of it and grey what it forbids.
+  ASSERT_TRUE(dialog.host()->markPPDChoice(platform::PrintDialogHost::kHost, "MediaType", "Transparency"));
+  ASSERT_TRUE(dialog.host()->panelShowingPPDKey("QRStaple"));
+  dialog.choosePanel(static_cast<int>(*dialog.host()->panelShowingPPDKey("QRStaple")));
+  QComboBox* staple = nullptr;
+  for (auto* combo : dialog.panelArea()->findChildren<QComboBox*>()) {
+    if (combo->property("identifier").toString() == "QRStaple") staple = combo;
+  }
+  ASSERT_NE(staple, nullptr);
+  const int topLeft = 1;  // the first choice past Off
+  EXPECT_EQ(staple->itemData(topLeft, Qt::ToolTipRole).toString(), "Forbidden by Paper Type: Transparency");
+  EXPECT_FALSE(staple->itemData(0, Qt::ToolTipRole).isValid()) << "Off is allowed";
+  dialog.cancel();
+}
+
 }  // namespace
