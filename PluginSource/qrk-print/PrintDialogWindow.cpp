@@ -245,6 +245,7 @@ void PrintDialogWindow::choosePrinter(int index) {
   optionsScroll_ = new QScrollArea(panelArea_);
   optionsScroll_->setObjectName("printerOptionsScroll");
   optionsScroll_->setFocusPolicy(Qt::NoFocus);
+  optionsScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   optionsScroll_->setWidgetResizable(true);
   optionsScroll_->setFrameShape(QFrame::NoFrame);
   optionsPage_ = new PrinterOptionsPage(*host_, line_.options, nullptr);

@@ -26,6 +26,13 @@ std::string ValueOf(const PrinterOptionsPage::OptionList& options, const Standar
   return value;
 }
 
+// A pop-up as wide as the page leaves it, not as its longest choice: the
+// page fits the dialog's width and scrolls only up and down.
+void FitWidth(QComboBox& combo) {
+  combo.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combo.setMinimumContentsLength(12);
+}
+
 // Rows of one form share their caption column, so captions line up.
 QFormLayout* Form(QWidget* parent) {
   auto* form = new QFormLayout(parent);
@@ -63,6 +70,7 @@ PrinterOptionsPage::PrinterOptionsPage(platform::PrintDialogHost& host, const Op
       field = edit;
     } else {
       auto* combo = new QComboBox(common);
+      FitWidth(*combo);
       for (const StandardChoice& choice : option.choices) combo->addItem(tr(choice.title), QString(choice.value));
       combo->setCurrentIndex(std::max(0, combo->findData(Text(value))));
       connect(combo, &QComboBox::activated, this,
@@ -81,6 +89,7 @@ PrinterOptionsPage::PrinterOptionsPage(platform::PrintDialogHost& host, const Op
     QFormLayout* rows = Form(box);
     for (ppd_option_t* option : group.options) {
       auto* combo = new QComboBox(box);
+      FitWidth(*combo);
       combo->setObjectName(option->keyword);
       combo->setProperty("identifier", QString(option->keyword));
       for (int i = 0; i < option->num_choices; ++i) {

@@ -14,6 +14,7 @@
 #include "PrinterOptions.h"
 #include "TestSupport.h"
 #include "WidgetActions.h"
+#include "WidgetChecks.h"
 
 namespace {
 
@@ -121,6 +122,36 @@ TEST_F(PrinterOptionsTest, AGreyedPanelChoiceNamesTheChoiceThatForbidsIt) {
   EXPECT_EQ(staple->itemData(topLeft, Qt::ToolTipRole).toString(), "Forbidden by Paper Type: Transparency");
   EXPECT_FALSE(staple->itemData(0, Qt::ToolTipRole).isValid()) << "Off is allowed";
   dialog.cancel();
+}
+
+// Every option of every example printer can be reached: on the panel that
+// claims it, else on the dialog's own page (the paper size and two-sided
+// rows included), whatever mode the printer's panels run in.
+TEST_F(PrinterOptionsTest, EveryOptionOfEveryExamplePrinterCanBeReached) {
+  line.plugIns = BUILT_PLUGINS;
+  for (const std::string ppd : {"ppd/Default00", "ppd/Default01", "ppd/Default02", "ppd/Default03", "demo-printer"}) {
+    PrintDialogWindow dialog(line, qrkprint::FindLocations(), session,
+                             {{ppd.substr(ppd.find('/') + 1), {}, std::string(EXAMPLE_PPDS) + "/../" + ppd + ".ppd"}},
+                             0);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ppd_file_t* file = dialog.host()->ppd();
+    ASSERT_NE(file, nullptr) << ppd;
+    for (ppd_option_t* option = ppdFirstOption(file); option; option = ppdNextOption(file)) {
+      const std::string keyword = option->keyword;
+      const bool claimed = dialog.host()->panelShowingPPDKey(keyword).has_value();
+      const bool onPage = dialog.printerOptions()->findChild<QComboBox*>(option->keyword) != nullptr;
+      const bool ownRow = keyword == "PageSize" || keyword == "PageRegion" || keyword == "Duplex";
+      EXPECT_TRUE(claimed || onPage || ownRow) << ppd << ": " << keyword << " cannot be reached";
+      EXPECT_FALSE(claimed && onPage) << ppd << ": " << keyword << " shows twice";
+    }
+    if (ppd == "demo-printer") {
+      // Beside the GTK dialog's picture of the same printer in the README.
+      dialog.choosePanel(dialog.panelList()->count() - 1);
+      qrk::test::SavePicture(dialog, "demo-printer-printer-options");
+    }
+    dialog.cancel();
+  }
 }
 
 }  // namespace
