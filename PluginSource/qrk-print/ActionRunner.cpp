@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "StandardOptions.h"
 #include "Toolkit/Alert.h"
 #include "Toolkit/Application.h"
 #include "Toolkit/Button.h"
@@ -38,6 +39,10 @@ const char* KindName(const View* view) {
   if (dynamic_cast<const platform::DatePicker*>(view)) return "a date picker";
   return "a view";
 }
+
+// Keys go to real widgets: the headless windows have no key handling of
+// their own to press them into.
+constexpr char kKeysNeedTheDesktop[] = "keys are pressed in the desktop dialog only: run qrk-print --gui -a";
 
 // The item of the pop-up with the title, or -1.
 int ItemTitled(const PopUpButton& popUp, const std::string& title) {
@@ -123,6 +128,8 @@ bool ActionRunner::performInDialog(const Action& action) {
       return true;
     case ActionKind::Answer:
       return fail(action, "no alert is showing");
+    case ActionKind::Key:
+      return fail(action, kKeysNeedTheDesktop);
     default:
       return perform(action, host_.dialogWindow());
   }
@@ -172,6 +179,7 @@ bool ActionRunner::perform(const Action& action, platform::Window& window) {
     return platform::user::ClickButton(window, platform::kAlertFirstButtonReturn + index) ||
            fail(action, "the alert refused the button");
   }
+  if (action.kind == ActionKind::Key) return fail(action, kKeysNeedTheDesktop);
   if (action.kind == ActionKind::Panel || action.kind == ActionKind::PPD || action.kind == ActionKind::Help) {
     return fail(action, "the " + WindowName(window) + " is open: this acts only in the dialog");
   }
@@ -223,6 +231,14 @@ bool ActionRunner::perform(const Action& action, platform::Window& window) {
 // no panel claims are the dialog's own and marked directly.
 bool ActionRunner::pickPPDChoice(const Action& action) {
   const std::string& keyword = action.text;
+  // The dialog's standard options (sides, number-up, ...) are set on its
+  // own page, as -o sets them.
+  if (const StandardOption* standard = FindStandardOption(keyword)) {
+    if (auto problem = StandardOptionProblem(keyword, action.choice)) return fail(action, *problem);
+    std::erase_if(standardOptions_, [&](const auto& option) { return FindStandardOption(option.first) == standard; });
+    standardOptions_.emplace_back(standard->name, action.choice);
+    return true;
+  }
   auto panel = host_.panelShowingPPDKey(keyword);
   if (!panel) {
     return host_.markPPDChoice(platform::PrintDialogHost::kHost, keyword, action.choice) ||

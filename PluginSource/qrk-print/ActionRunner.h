@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ActionScript.h"
@@ -47,6 +48,9 @@ class ActionRunner {
   const std::optional<std::string>& stoppedBy() const { return stoppedBy_; }
   // Notices that printing showed and nobody answered.
   const std::vector<std::string>& notices() const { return notices_; }
+  // The standard options the script set on the dialog's own page ("ppd
+  // sides two-sided-long-edge"), for the job after the command's -o.
+  const std::vector<std::pair<std::string, std::string>>& standardOptions() const { return standardOptions_; }
   // Lines the help button produced for the dialog's own help.
   const std::vector<std::string>& helpNotes() const { return helpNotes_; }
 
@@ -66,6 +70,7 @@ class ActionRunner {
   std::optional<std::string> stoppedBy_;
   std::vector<std::string> helpNotes_;
   std::vector<std::string> notices_;
+  std::vector<std::pair<std::string, std::string>> standardOptions_;
 };
 
 // How a window is named in messages: its title, else its outlet name, else

@@ -1,9 +1,11 @@
 // Reading an action script.
 #include "ActionScript.h"
 
+#include <cctype>
 #include <charconv>
 #include <ctime>
 #include <map>
+#include <set>
 
 namespace qrkprint {
 namespace {
@@ -95,11 +97,39 @@ std::optional<platform::Date> LocalDate(const std::string& day, const std::strin
 }
 
 const std::map<std::string, ActionKind, std::less<>> kKinds = {
-    {"panel", ActionKind::Panel}, {"click", ActionKind::Click}, {"pick", ActionKind::Pick},
-    {"type", ActionKind::Type},   {"set", ActionKind::Set},     {"step", ActionKind::Step},
-    {"date", ActionKind::Date},   {"ppd", ActionKind::PPD},     {"answer", ActionKind::Answer},
-    {"help", ActionKind::Help},   {"print", ActionKind::Print}, {"cancel", ActionKind::Cancel},
+    {"panel", ActionKind::Panel},   {"click", ActionKind::Click}, {"pick", ActionKind::Pick},
+    {"type", ActionKind::Type},     {"set", ActionKind::Set},     {"step", ActionKind::Step},
+    {"date", ActionKind::Date},     {"ppd", ActionKind::PPD},     {"answer", ActionKind::Answer},
+    {"help", ActionKind::Help},     {"key", ActionKind::Key},     {"print", ActionKind::Print},
+    {"cancel", ActionKind::Cancel},
 };
+
+// The keys a script may press: those a person uses to move through a dialog
+// and answer it, and letters and digits (with Alt, the access keys).
+const std::set<std::string, std::less<>> kNamedKeys = {
+    "Return", "Enter", "Escape", "Tab", "Backtab", "Space",  "Backspace", "Delete", "Up", "Down",
+    "Left",   "Right", "Home",   "End", "PgUp",    "PgDown", "F1",        "F2",     "F3", "F4",
+    "F5",     "F6",    "F7",     "F8",  "F9",      "F10",    "F11",       "F12"};
+
+// "Alt+P", "Ctrl+W", "Return": modifiers (Alt, Ctrl, Shift), each once,
+// then one key; a letter is written in capitals. Nothing for another name.
+std::optional<std::string> KeyName(std::string_view name) {
+  std::string canonical;
+  std::set<std::string_view> modifiers;
+  for (std::size_t plus; (plus = name.find('+')) != std::string_view::npos && plus + 1 < name.size();) {
+    const std::string_view modifier = name.substr(0, plus);
+    if ((modifier != "Alt" && modifier != "Ctrl" && modifier != "Shift") || !modifiers.insert(modifier).second) {
+      return std::nullopt;
+    }
+    canonical += std::string(modifier) + "+";
+    name.remove_prefix(plus + 1);
+  }
+  if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+    return canonical + static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  }
+  if (!kNamedKeys.count(name)) return std::nullopt;
+  return canonical + std::string(name);
+}
 
 // Reads one line's fields into the action; the reason on failure.
 bool ReadAction(const std::vector<Field>& fields, Action& action, std::string* reason) {
@@ -189,6 +219,18 @@ bool ReadAction(const std::vector<Field>& fields, Action& action, std::string* r
       return true;
     case ActionKind::Help:
       return expect(0, "help");
+    case ActionKind::Key: {
+      if (!expect(1, "key NAME")) return false;
+      auto name = fields[1].quoted ? std::nullopt : KeyName(fields[1].text);
+      if (!name) {
+        *reason = Quoted(fields[1].text) +
+                  " is not a key: Return, Escape, Tab, Backtab, Space, an arrow, a letter or digit, after Alt+, "
+                  "Ctrl+ or Shift+";
+        return false;
+      }
+      action.text = *name;
+      return true;
+    }
     case ActionKind::Print:
       return expect(0, "print");
     case ActionKind::Cancel:

@@ -9,9 +9,16 @@
 //   set TAG "TEXT"                  select the field's text and paste
 //   step TAG up | step TAG down     press a stepper arrow
 //   date TAG YYYY-MM-DD HH:MM       pick a date and time (local time)
-//   ppd KEYWORD CHOICE              pick a PPD option's choice
+//   ppd KEYWORD CHOICE              pick a PPD option's choice, or one of
+//                                   the dialog's standard options (sides,
+//                                   page-ranges, number-up, ...)
 //   answer N | answer "TITLE"       press a button of the showing alert
 //   help                            press the dialog's Help button
+//   key NAME                        press a key in the window that has the
+//                                   focus (desktop dialog only): Return,
+//                                   Escape, Tab, Backtab, Space, arrows, a
+//                                   letter or digit, after Alt+, Ctrl+ or
+//                                   Shift+ ("key Alt+P", "key Ctrl+W")
 //   print                           press Print now
 //   cancel                          cancel the dialog
 #pragma once
@@ -25,14 +32,14 @@
 
 namespace qrkprint {
 
-enum class ActionKind { Panel, Click, Pick, Type, Set, Step, Date, PPD, Answer, Help, Print, Cancel };
+enum class ActionKind { Panel, Click, Pick, Type, Set, Step, Date, PPD, Answer, Help, Key, Print, Cancel };
 
 struct Action {
   ActionKind kind = ActionKind::Print;
   int line = 0;  // line of the script, from 1
   int tag = 0;
   std::optional<int> index;  // pick, answer: by position when set, else by title
-  std::string text;          // name, title, typed text, keyword
+  std::string text;          // name, title, typed text, keyword, key name
   std::string choice;        // ppd: the choice keyword
   bool up = false;           // step
   platform::Date date;       // date

@@ -2,42 +2,33 @@
 #include "CommandLine.h"
 
 #include <cups/cups.h>
-#include <strings.h>
 
 #include <charconv>
-#include <set>
+
+#include "StandardOptions.h"
 
 namespace qrkprint {
-namespace {
-
-// The pages a sheet the print system lays out; it refuses any other count.
-bool NumberUpIsSupported(const std::vector<std::pair<std::string, std::string>>& options) {
-  static const std::set<std::string> kSupported = {"1", "2", "4", "6", "9", "16"};
-  for (const auto& [name, value] : options) {
-    if (strcasecmp(name.c_str(), "number-up") == 0 && !kSupported.count(value)) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 const char kUsage[] =
     "usage: qrk-print [-d PRINTER | --ppd FILE] [-a ACTIONS] [--summary]\n"
     "                 [--options | --output FILE] [--plugins DIR] [-o NAME=VALUE]...\n"
     "                 [-n COPIES] [-t TITLE] [-U USER] [--timings] [FILE]\n"
-    "       qrk-print --gui [-d PRINTER | --ppd FILE] [--summary] [--options | --output FILE]\n"
+    "       qrk-print --gui [-d PRINTER | --ppd FILE] [-a ACTIONS] [--summary] [--options | --output FILE]\n"
     "                 [--plugins DIR] [-o NAME=VALUE]... [-n COPIES] [-t TITLE] [-U USER] [FILE]\n"
     "Opens the print dialog with the driver's panels for the printer (a CUPS queue,\n"
     "the default one when neither -d nor --ppd is given), acts on it as the action\n"
     "script says (-a; one action a line: panel, click, pick, type, set, step, date,\n"
-    "ppd, answer, help, print, cancel) and prints FILE (standard input without one).\n"
-    "  --gui       show the dialog on the desktop and let the person choose\n"
+    "ppd, answer, help, key, print, cancel) and prints FILE (standard input without\n"
+    "one). With --gui the dialog shows on the desktop for the person to choose, or\n"
+    "-a runs the script through its real widgets; \"key NAME\" (Return, Escape, Tab,\n"
+    "Backtab, Alt+P, ...) presses a key in the window that has the focus, there only.\n"
+    "  --gui       show the dialog on the desktop\n"
     "  --summary   print each panel's summary\n"
     "  --options   print the job's options and send nothing\n"
     "  --output F  write the printer's data to F (no print server needed)\n"
     "  --timings   show how long each step took, on standard error\n"
     "Exit status: 0 printed, 1 the print system or filter failed, 2 bad arguments\n"
-    "or actions, 3 a panel stopped printing.\n";
+    "or actions, 3 a panel stopped printing, 4 cancelled (nothing printed).\n";
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string* error) {
   CommandLine line;
@@ -79,9 +70,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
           *error = "-o \"" + *v + "\" holds no option";
           return std::nullopt;
         }
-        if (!NumberUpIsSupported(line.options)) {
-          *error = "number-up takes 1, 2, 4, 6, 9 or 16 pages a sheet, as the print system does";
-          return std::nullopt;
+        // The dialog's standard options take the values the print system
+        // lays out.
+        for (const auto& [name, value] : line.options) {
+          if (auto problem = StandardOptionProblem(name, value)) {
+            *error = *problem;
+            return std::nullopt;
+          }
         }
       }
       if (arg == "-n") {
@@ -109,11 +104,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     *error = "--options and --output exclude each other";
     return std::nullopt;
   }
-  if (line.gui && line.actions) {
-    *error = "--gui takes its actions from the person at the screen: leave out -a";
-    return std::nullopt;
-  }
-  if (line.ppd && !line.gui && !line.optionsOnly && !line.output) {
+  // A person at the desktop dialog can still choose a queue; a script
+  // cannot.
+  if (line.ppd && (!line.gui || line.actions) && !line.optionsOnly && !line.output) {
     *error = "--ppd names no queue to print to: add --output FILE or --options";
     return std::nullopt;
   }

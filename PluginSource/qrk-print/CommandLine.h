@@ -2,7 +2,7 @@
 //   qrk-print [-d PRINTER | --ppd FILE] [-a ACTIONS] [--summary]
 //             [--options | --output FILE] [--plugins DIR] [-o NAME=VALUE]...
 //             [-n COPIES] [-t TITLE] [-U USER] [--timings] [FILE]
-//   qrk-print --gui [-d PRINTER | --ppd FILE] [--summary] [--options | --output FILE]
+//   qrk-print --gui [-d PRINTER | --ppd FILE] [-a ACTIONS] [--summary] [--options | --output FILE]
 //             [--plugins DIR] [-o NAME=VALUE]... [-n COPIES] [-t TITLE] [-U USER] [FILE]
 #pragma once
 

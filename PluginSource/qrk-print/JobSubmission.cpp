@@ -11,6 +11,7 @@
 #include "ExitStatus.h"
 #include "Host/JobOptions.h"
 #include "JobOutput.h"
+#include "PrinterOptions.h"
 #include "Summary.h"
 #include "System/SystemInfo.h"
 #include "Tickets/TicketKeys.h"
@@ -58,6 +59,9 @@ int SubmitJob(const CommandLine& line, platform::PrintDialogHost& host,
     std::vector<PanelSummary> summaries;
     for (std::size_t i = 0; i < host.panels().size() && i < outcome.summaries.size(); ++i) {
       summaries.push_back({host.panels()[i].name, outcome.summaries[i]});
+    }
+    if (PanelSummary own = PrinterOptionsSummary(host, line.options); own.info.size() > 1) {
+      summaries.push_back(std::move(own));
     }
     std::cout << FormatSummaries(summaries) << std::flush;
   }

@@ -16,6 +16,7 @@
 #include "Locations.h"
 #include "OutputFile.h"
 #include "ProcessSafety.h"
+#include "StandardOptions.h"
 #include "Toolkit/Application.h"
 
 namespace {
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
   }
   for (const std::string& note : runner.helpNotes()) std::cerr << "qrk-print: help: " << note << "\n";
   for (const std::string& notice : runner.notices()) std::cerr << "qrk-print: notice: " << notice << "\n";
-  if (ending == ActionRunner::Ending::Cancel) return Fail(kPrinted, "the dialog was cancelled; nothing printed");
+  if (ending == ActionRunner::Ending::Cancel) return Fail(kCancelled, "the dialog was cancelled; nothing printed");
   if (runner.stoppedBy() || !outcome.saved || !outcome.printed) {
     std::string reason = runner.stoppedBy() ? "the " + *runner.stoppedBy() + " was left unanswered and cancelled"
                                             : "a panel stopped printing";
@@ -105,6 +106,13 @@ int main(int argc, char** argv) {
     return Fail(kPanelStopped, reason);
   }
 
+  // What the script chose on the dialog's page replaces what -o gave.
+  for (const auto& option : runner.standardOptions()) {
+    std::erase_if(line->options, [&](const auto& given) {
+      return FindStandardOption(given.first) == FindStandardOption(option.first);
+    });
+    line->options.push_back(option);
+  }
   const int status = SubmitJob(*line, host, outcome, line->printer.value_or(""), where, times);
   if (status == kPrinted) RememberSettings(rememberWhenPrinted);
   times.lap("remembering the settings");

@@ -16,7 +16,7 @@
 #include "Toolkit/Button.h"
 #include "Toolkit/TextMeasure.h"
 #include "Toolkit/Window.h"
-#include "WidgetDriver.h"
+#include "WidgetActions.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ TEST(GuiSessionTest, HelpPagesOpenInTheHelpWindow) {
   EXPECT_THAT(AHGotoPage("Sample Help", "JBA_Default01.htm", "setup"), Succeeds());
   ASSERT_NE(session.helpWindow(), nullptr);
   EXPECT_TRUE(session.helpWindow()->isVisible());
-  EXPECT_TRUE(session.helpWindow()->toPlainText().contains("Setup"));
+  EXPECT_TRUE(session.helpWindow()->browser()->toPlainText().contains("Setup"));
   EXPECT_TRUE(HelpVisits().back().opened);
 }
 

@@ -16,8 +16,8 @@
 #include "Host/JobOptions.h"
 #include "PrintDialogWindow.h"
 #include "TestSupport.h"
+#include "WidgetActions.h"
 #include "WidgetChecks.h"
-#include "WidgetDriver.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ TEST_P(PlugInPanelsTest, EveryPanelPageAndWindowLaysOutCleanly) {
         // is passed over.
         for (int item = 0; item < combo->count(); ++item) {
           opened = false;
-          (void)qrk::test::PickInList(*combo, item);
+          (void)qrkprint::PickInList(*combo, item);
         }
       }
       session.setScriptedUser({});

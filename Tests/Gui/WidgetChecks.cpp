@@ -18,6 +18,16 @@ std::string Name(const QWidget& widget) {
   return (name.isEmpty() ? QString(widget.metaObject()->className()) : name).toStdString();
 }
 
+// The text as drawn: an access key's "&" is shown as an underline.
+QString Shown(const QString& text) {
+  QString shown;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
 // The width the widget needs to show its whole text on one line, or 0.
 int NeededWidth(const QWidget& widget) {
   const QFontMetrics metrics(widget.font());
@@ -33,7 +43,7 @@ int NeededWidth(const QWidget& widget) {
       if (longest > label->width()) return longest;
       return label->heightForWidth(label->width()) <= label->height() ? 0 : label->width() + 1;
     }
-    return metrics.horizontalAdvance(label->text());
+    return metrics.horizontalAdvance(label->textFormat() == Qt::RichText ? label->text() : Shown(label->text()));
   }
   if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
     if (button->text().isEmpty()) return 0;
@@ -41,9 +51,9 @@ int NeededWidth(const QWidget& widget) {
       const auto indicator =
           qobject_cast<const QCheckBox*>(button) ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth;
       return button->style()->pixelMetric(indicator) + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) +
-             metrics.horizontalAdvance(button->text());
+             metrics.horizontalAdvance(Shown(button->text()));
     }
-    return metrics.horizontalAdvance(button->text()) + 8;
+    return metrics.horizontalAdvance(Shown(button->text())) + 8;
   }
   return 0;
 }
@@ -58,7 +68,8 @@ void Check(const QWidget& parent, std::vector<std::string>& problems) {
   const QRect inside(QPoint(0, 0), parent.size());
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const QWidget& child = *shown[i];
-    if (!inside.contains(child.geometry())) {
+    // What a scroll area shows may reach past its viewport: it scrolls.
+    if (!inside.contains(child.geometry()) && parent.objectName() != "qt_scrollarea_viewport") {
       problems.push_back(Name(child) + " lies outside " + Name(parent));
     }
     for (std::size_t k = i + 1; k < shown.size(); ++k) {
@@ -87,6 +98,14 @@ std::string SavePicture(QWidget& widget, const std::string& name) {
   const QString path = QString(GUI_PICTURES) + "/" + QString::fromStdString(name) + ".png";
   widget.grab().save(path);
   return path.toStdString();
+}
+
+std::function<void(QDialog&)> CheckEachWindow(std::vector<std::string>* problems) {
+  return [problems](QDialog& window) {
+    const std::string name = window.objectName().isEmpty() ? "untitled" : window.objectName().toStdString();
+    for (const std::string& problem : LayoutProblems(window)) problems->push_back(name + ": " + problem);
+    SavePicture(window, "window-" + name);
+  };
 }
 
 }  // namespace qrk::test

@@ -17,7 +17,8 @@
 #include "PrintDialogWindow.h"
 #include "TestSupport.h"
 #include "Toolkit/Application.h"
-#include "WidgetDriver.h"
+#include "WidgetActions.h"
+#include "WidgetChecks.h"
 
 namespace {
 
@@ -110,11 +111,14 @@ class WindowsThroughWidgets : public testing::TestWithParam<WindowCase> {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const auto& shown = platform::Application::shared().alerts();
     const std::size_t before = shown.size();
-    qrk::test::WidgetDriver driver(dialog, session, std::move(*actions));
+    qrkprint::WidgetActions driver(dialog, session, std::move(*actions));
+    std::vector<std::string> layoutProblems;
+    driver.setWindowObserver(qrk::test::CheckEachWindow(&layoutProblems));
     testing::internal::CaptureStdout();
     driver.run();
     const std::string options = testing::internal::GetCapturedStdout();
     EXPECT_EQ(driver.errors(), std::vector<std::string>{});
+    EXPECT_EQ(layoutProblems, std::vector<std::string>{});
     EXPECT_EQ(platform::Application::shared().modalDepth(), 0);
     alerts->assign(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end());
     return options;

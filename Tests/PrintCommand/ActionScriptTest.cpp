@@ -7,6 +7,7 @@
 #include "ActionScript.h"
 #include "ActionSource.h"
 #include "PlatformMatchers.h"
+#include "StandardOptions.h"
 
 namespace qrkprint {
 namespace {
@@ -60,6 +61,20 @@ TEST(ActionScriptTest, GoodLines) {
   EXPECT_EQ(a[13].line, 16);
 }
 
+TEST(ActionScriptTest, KeysAreReadToOneSpellingEach) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Return", "Return"}, {"Escape", "Escape"}, {"Backtab", "Backtab"},           {"Alt+p", "Alt+P"},
+      {"Alt+P", "Alt+P"},   {"Ctrl+W", "Ctrl+W"}, {"Ctrl+Shift+7", "Ctrl+Shift+7"},
+  };
+  for (const auto& [written, read] : cases) {
+    std::string error;
+    auto actions = ParseActions(std::string("key ") + written, &error);
+    ASSERT_THAT(actions, Made(error)) << written;
+    EXPECT_EQ(actions->at(0).kind, ActionKind::Key);
+    EXPECT_EQ(actions->at(0).text, read);
+  }
+}
+
 TEST(ActionScriptTest, BadLinesNameTheLineAndTheReason) {
   struct Case {
     const char* line;
@@ -89,6 +104,13 @@ TEST(ActionScriptTest, BadLinesNameTheLineAndTheReason) {
       {"print now", "expected: print"},
       {"panel", "expected: panel NAME"},
       {"cancel\nclick 4", "nothing can follow cancel"},
+      {"key", "expected: key NAME"},
+      {"key Enterr", "is not a key"},
+      {"key \"Return\"", "is not a key"},
+      {"key Alt+", "is not a key"},
+      {"key Alt+Alt+P", "is not a key"},
+      {"key Meta+P", "is not a key"},
+      {"key Alt+PQ", "is not a key"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -150,6 +172,42 @@ TEST(ActionSourceTest, EndlessOrHugeScriptsAreRefusedNamingTheLine) {
       EXPECT_FALSE(text);
       EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+  }
+}
+
+// The dialog's standard options and the -o check share one table: what
+// the dialog offers is what the command takes.
+TEST(StandardOptionsTest, ValuesAreCheckedAgainstTheTable) {
+  struct Case {
+    const char* name;
+    const char* value;
+    bool taken;
+  } cases[] = {
+      {"sides", "two-sided-short-edge", true},
+      {"sides", "duplex", false},
+      {"SIDES", "one-sided", true},  // names compare as CUPS compares them
+      {"orientation-requested", "6", true},
+      {"orientation-requested", "7", false},
+      {"number-up", "16", true},
+      {"number-up", "3", false},
+      {"number-up-layout", "btrl", true},
+      {"number-up-layout", "lr", false},
+      {"collate", "false", true},
+      {"outputorder", "backwards", false},
+      {"page-ranges", "1-3,5,9-", true},
+      {"page-ranges", "1,3-2", false},
+      {"page-ranges", "0-4", false},
+      {"page-ranges", "5,2", false},
+      {"page-ranges", "1,", false},
+      {"page-ranges", "2-,4", false},
+      {"media", "anything", true},  // not one of the table's: left to the print system
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(!StandardOptionProblem(c.name, c.value), c.taken) << c.name << "=" << c.value;
+  }
+  for (const StandardOption& option : StandardOptions()) {
+    if (option.choices.empty()) continue;
+    EXPECT_FALSE(StandardOptionProblem(option.name, option.defaultValue)) << option.name << " refuses its default";
   }
 }
 

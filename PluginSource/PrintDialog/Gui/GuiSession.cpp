@@ -60,10 +60,18 @@ bool GuiSession::onModalWindow(Window& window) {
   if (!dialog->isVisible()) {
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
+    // The keys start at the window's first field, or where the plug-in put
+    // the focus.
+    const std::vector<QWidget*> order = TabOrder(*dialog);
+    QWidget* first = window.firstResponder() ? renderer_.widgetFor(window.firstResponder()) : nullptr;
+    if (!first && !order.empty()) first = order.front();
+    if (first) first->setFocus();
   }
   // The innermost modal window takes the keys again, also after an alert
   // it ran has closed.
-  if (!dialog->isActiveWindow()) {
+  // The help window opened from it keeps the keys while the person reads.
+  const bool readingHelp = help_ && QApplication::activeWindow() == help_.data();
+  if (!dialog->isActiveWindow() && !readingHelp) {
     dialog->raise();
     dialog->activateWindow();
   }
@@ -75,7 +83,8 @@ bool GuiSession::onModalWindow(Window& window) {
 
 bool GuiSession::runAlert(Alert& alert, Window& window) {
   QMessageBox box;
-  box.setWindowTitle(QString::fromStdString(alert.messageText()));
+  box.setObjectName("alert");
+  box.setWindowTitle(alertTitle_.empty() ? QObject::tr("Print") : QString::fromStdString(alertTitle_));
   box.setText(QString::fromStdString(alert.messageText()));
   box.setInformativeText(QString::fromStdString(alert.informativeText()));
   QPixmap icon;
@@ -90,11 +99,19 @@ bool GuiSession::runAlert(Alert& alert, Window& window) {
     buttons.push_back(box.addButton(QString::fromStdString(title), QMessageBox::ActionRole));
   }
   if (!buttons.empty()) box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+  // The focus goes back where it was (the plug-in may then move it to the
+  // field the alert is about).
+  QPointer<QWidget> focused = QApplication::focusWidget();
   box.setWindowModality(Qt::ApplicationModal);
   box.show();
   box.activateWindow();
   while (box.isVisible() && !box.clickedButton()) {
     if (!waitForUser(box)) break;
+  }
+  box.hide();
+  if (focused) {
+    focused->activateWindow();
+    focused->setFocus();
   }
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     if (box.clickedButton() == buttons[i])
@@ -114,17 +131,24 @@ bool GuiSession::waitForUser(QDialog& dialog) {
   return acted;
 }
 
+HelpWindow& GuiSession::help() {
+  if (!help_) help_ = new HelpWindow();
+  return *help_;
+}
+
 bool GuiSession::showHelp(const std::string& url) {
-  if (!help_) {
-    help_ = new QTextBrowser();
-    help_->setObjectName("helpWindow");
-    help_->setWindowTitle(QObject::tr("Help"));
-    help_->resize(600, 480);
-  }
-  help_->setSource(QUrl(QString::fromStdString(url)));
-  help_->show();
-  help_->raise();
-  return !help_->toPlainText().isEmpty();
+  HelpWindow& window = help();
+  window.setWindowTitle(QObject::tr("Help"));
+  window.browser()->setSource(QUrl(QString::fromStdString(url)));
+  window.present();
+  return !window.browser()->toPlainText().isEmpty();
+}
+
+void GuiSession::showHelpText(const QString& title, const QString& text) {
+  HelpWindow& window = help();
+  window.setWindowTitle(title);
+  window.browser()->setPlainText(text);
+  window.present();
 }
 
 }  // namespace platform

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QTextBrowser>
 #include <functional>
+#include <string>
 
+#include "Gui/HelpWindow.h"
 #include "Gui/ViewRenderer.h"
 
 namespace platform {
@@ -33,8 +35,14 @@ class GuiSession {
   using ScriptedUser = std::function<bool(QDialog& dialog)>;
   void setScriptedUser(ScriptedUser user) { scriptedUser_ = std::move(user); }
 
-  // The help window, once a help page was shown.
-  QTextBrowser* helpWindow() const { return help_; }
+  // The help window, once help was shown.
+  HelpWindow* helpWindow() const { return help_; }
+  // Shows the text in the help window, under the title.
+  void showHelpText(const QString& title, const QString& text);
+
+  // Alerts are titled by what they are about (the shown panel's name); the
+  // whole message goes in their body.
+  void setAlertTitle(std::string title) { alertTitle_ = std::move(title); }
 
  private:
   bool onModalWindow(Window& window);
@@ -43,10 +51,12 @@ class GuiSession {
   // false when the scripted user is done.
   bool waitForUser(QDialog& dialog);
   bool showHelp(const std::string& url);
+  HelpWindow& help();
 
   ViewRenderer renderer_;
   ScriptedUser scriptedUser_;
-  QPointer<QTextBrowser> help_;
+  QPointer<HelpWindow> help_;
+  std::string alertTitle_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Widgets for views, and the two-way link between them.
 #include "Gui/ViewRenderer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -12,6 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTimer>
+#include <algorithm>
+#include <cctype>
 
 #include "Gui/FormatterValidator.h"
 #include "Gui/StepperWidget.h"
@@ -64,14 +68,96 @@ Date ToDate(const QDateTime& moment) {
   return Date(Date::Clock::time_point(std::chrono::seconds(moment.toSecsSinceEpoch())));
 }
 
+// A plug-in's window: Escape and the close box press its Cancel button, so
+// that the plug-in takes its values back as it does for the button. A
+// window without one ends its session unanswered.
+class WindowDialog : public QDialog {
+ public:
+  WindowDialog() : QDialog(nullptr) {}
+
+  void reject() override {
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+      if (button->isVisibleTo(this) && button->isEnabled() &&
+          RoleOfButton(button->objectName().toStdString(), button->text().toStdString()) == ButtonRole::Reject) {
+        button->click();
+        return;
+      }
+    }
+    QDialog::reject();
+  }
+};
+
+bool HasWord(const std::string& name, const std::string& word) {
+  for (std::size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    // A word of a camel-case outlet name: what follows starts another one.
+    if (end == name.size() || std::isupper(static_cast<unsigned char>(name[end]))) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+ButtonRole RoleOfButton(const std::string& objectName, const std::string& title) {
+  if (HasWord(objectName, "OK") || HasWord(objectName, "Ok") || title == "OK") return ButtonRole::Accept;
+  if (HasWord(objectName, "Cancel") || title == "Cancel") return ButtonRole::Reject;
+  return ButtonRole::Other;
+}
+
+std::vector<QWidget*> TabOrder(QWidget& container) {
+  struct Placed {
+    QWidget* widget;
+    QRect frame;
+  };
+  std::vector<Placed> placed;
+  for (QWidget* widget : container.findChildren<QWidget*>()) {
+    // The widgets drawing views; their inner parts (a stepper's arrows, a
+    // pop-up's list) follow their owner.
+    if (!widget->property("tag").isValid() || !(widget->focusPolicy() & Qt::TabFocus) ||
+        !widget->isVisibleTo(&container)) {
+      continue;
+    }
+    placed.push_back({widget, QRect(widget->mapTo(&container, QPoint(0, 0)), widget->size())});
+  }
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const Placed& a, const Placed& b) { return a.frame.center().y() < b.frame.center().y(); });
+  // A row: widgets whose middles lie within the first one's height.
+  std::vector<QWidget*> order;
+  for (std::size_t start = 0; start < placed.size();) {
+    std::size_t end = start + 1;
+    const QRect& first = placed[start].frame;
+    while (end < placed.size() && placed[end].frame.center().y() <= first.bottom()) ++end;
+    std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(start),
+                     placed.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](const Placed& a, const Placed& b) { return a.frame.x() < b.frame.x(); });
+    for (std::size_t i = start; i < end; ++i) order.push_back(placed[i].widget);
+    start = end;
+  }
+  return order;
+}
 
 ViewRenderer::ViewRenderer() {
   SetLifetimeObserver(
       {[this](const View* view) { forgetView(view); }, [this](const Window* window) { forgetWindow(window); }});
+  // The person moving the focus moves the window's first responder, so
+  // that a plug-in putting it back on a field afterwards is seen as a move.
+  focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+    for (auto& [view, drawn] : drawn_) {
+      if (drawn.widget != now) continue;
+      auto* shown = const_cast<View*>(view);
+      Window* window = shown->window();
+      if (!window) return;
+      // A view that takes no first responder (a button) leaves the window
+      // itself as first responder, as a click on it does.
+      if (!window->makeFirstResponder(shown)) (void)window->makeFirstResponder(nullptr);
+      focus_[window] = window->firstResponder();
+      return;
+    }
+  });
 }
 
 ViewRenderer::~ViewRenderer() {
+  QObject::disconnect(focusWatch_);
   SetLifetimeObserver({});
   for (auto& [view, drawn] : drawn_) drop(drawn);
   for (auto& [window, dialog] : dialogs_) delete dialog.data();
@@ -86,7 +172,7 @@ void ViewRenderer::show(View* root, QWidget* container) {
 QDialog* ViewRenderer::dialogFor(Window* window) {
   QPointer<QDialog>& dialog = dialogs_[window];
   if (!dialog) {
-    dialog = new QDialog(nullptr);
+    dialog = new WindowDialog();
     dialog->setObjectName(Text(window->objectName()));
     dialog->setFixedSize(qRound(window->frame().width), qRound(window->frame().height));
     roots_.push_back({nullptr, window, dialog.data()});
@@ -116,8 +202,16 @@ void ViewRenderer::refresh() {
     View* view = root.window ? root.window->contentView() : root.view;
     if (view) sync(view, root.container, root.container->height(), true);
   }
+  for (const Root& root : roots_) {
+    if (!root.container) continue;
+    if (Window* window = root.window ? root.window : (root.view ? root.view->window() : nullptr)) followFocus(window);
+  }
   for (auto& [window, dialog] : dialogs_) {
     if (!dialog) continue;
+    if (madeWidgets_) {
+      const std::vector<QWidget*> order = TabOrder(*dialog);
+      for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    }
     dialog->setWindowTitle(Text(window->title()));
     // A window shows while a modal session runs on it; the session's end
     // closes it, as the window's own Cancel or OK does.
@@ -132,7 +226,26 @@ void ViewRenderer::refresh() {
       ++it;
     }
   }
+  madeWidgets_ = false;
   refreshing_ = false;
+}
+
+void ViewRenderer::followFocus(Window* window) {
+  const View* responder = window->firstResponder();
+  auto [last, added] = focus_.try_emplace(window, responder);
+  if (!added && last->second == responder) return;
+  last->second = responder;
+  if (QWidget* widget = responder ? widgetFor(responder) : nullptr; widget && widget->isVisible()) {
+    widget->setFocus(Qt::OtherFocusReason);
+    // Its text selected, as a field the keyboard enters; again once the
+    // window is active, which may take the selection away on the way.
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      edit->selectAll();
+      QTimer::singleShot(0, edit, [edit] {
+        if (edit->hasFocus()) edit->selectAll();
+      });
+    }
+  }
 }
 
 void ViewRenderer::sync(View* view, QWidget* parent, double parentHeight, bool isRoot) {
@@ -227,6 +340,7 @@ QWidget* ViewRenderer::make(View* view, Kind kind, QWidget* parent) {
       break;
     }
   }
+  madeWidgets_ = true;
   widget->setObjectName(Text(view->objectName()));
   widget->setProperty("tag", view->tag());
   if (!view->identifier().empty()) widget->setProperty("identifier", Text(view->identifier()));
@@ -313,6 +427,11 @@ void ViewRenderer::update(View* view, Drawn& drawn) {
       auto* qbutton = static_cast<QAbstractButton*>(widget);
       qbutton->setText(Text(button->title()));
       if (drawn.kind != Kind::PushButton) qbutton->setChecked(button->state() != 0);
+      // A window's OK button takes Return wherever the focus is (but on
+      // another button): not Help, which would open on every Return.
+      if (drawn.kind == Kind::PushButton && RoleOfButton(view->objectName(), button->title()) == ButtonRole::Accept) {
+        static_cast<QPushButton*>(widget)->setDefault(true);
+      }
       break;
     }
     case Kind::PopUp: {
@@ -337,11 +456,14 @@ void ViewRenderer::update(View* view, Drawn& drawn) {
     case Kind::Field: {
       auto* field = static_cast<TextField*>(view);
       auto* edit = static_cast<QLineEdit*>(widget);
-      edit->setEchoMode(field->isSecure() ? QLineEdit::Password : QLineEdit::Normal);
+      // Set only on a change: setting it drops the selection.
+      const QLineEdit::EchoMode echo = field->isSecure() ? QLineEdit::Password : QLineEdit::Normal;
+      if (edit->echoMode() != echo) edit->setEchoMode(echo);
       // Text the user is typing stays until the view itself changes.
       const std::string& text = field->stringValue();
       if (!edit->isModified() || text != drawn.pushedText) {
-        edit->setText(Text(text));
+        // The same text is not set again: that would drop the selection.
+        if (edit->text() != Text(text)) edit->setText(Text(text));
         edit->setModified(false);
         drawn.pushedText = text;
       }
@@ -395,6 +517,7 @@ void ViewRenderer::forgetView(const View* view) {
 }
 
 void ViewRenderer::forgetWindow(const Window* window) {
+  focus_.erase(window);
   auto found = dialogs_.find(window);
   if (found == dialogs_.end()) return;
   if (found->second) {

@@ -24,6 +24,15 @@ namespace platform {
 class View;
 class Window;
 
+// The focusable widgets drawing views below the container, in keyboard order: rows from
+// top to bottom, each from left to right, as a person reads the window.
+std::vector<QWidget*> TabOrder(QWidget& container);
+
+// The part a push button plays in its window, from its name (outlet or
+// title): OK takes Return, Cancel takes Escape.
+enum class ButtonRole { Other, Accept, Reject };
+ButtonRole RoleOfButton(const std::string& objectName, const std::string& title);
+
 class ViewRenderer {
  public:
   // Becomes the toolkit's lifetime observer, so that the widget of a view
@@ -76,10 +85,16 @@ class ViewRenderer {
   // widget was made for.
   View* liveView(const View* key, const QWidget* widget) const;
   void userActed();
+  void followFocus(Window* window);
 
   std::unordered_map<const View*, Drawn> drawn_;
   std::vector<Root> roots_;
   std::unordered_map<const Window*, QPointer<QDialog>> dialogs_;
+  // The first responder each window had at the last refresh: the focus
+  // follows when a plug-in moves it (to the field an alert was about).
+  std::unordered_map<const Window*, const View*> focus_;
+  bool madeWidgets_ = false;
+  QMetaObject::Connection focusWatch_;
   unsigned generation_ = 0;
   bool refreshing_ = false;
   std::function<void()> afterUserAction_;
