@@ -2,10 +2,12 @@
 #include "GuiDialog.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTest>
 #include <iostream>
 
 #include "ActionSource.h"
+#include "Credentials/CredentialStore.h"
 #include "ExitStatus.h"
 #include "Gui/GuiSession.h"
 #include "JobSubmission.h"
@@ -14,6 +16,18 @@
 
 namespace qrkprint {
 namespace {
+
+// While the keyring answers (or prompts), the window keeps drawing; the
+// person's input waits, so nothing is clicked twice. Only while the
+// application lives.
+struct KeyringWaitKeepsDrawing {
+  KeyringWaitKeepsDrawing() {
+    platform::SetCredentialWaitHook([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5); });
+  }
+  ~KeyringWaitKeepsDrawing() { platform::SetCredentialWaitHook({}); }
+  KeyringWaitKeepsDrawing(const KeyringWaitKeepsDrawing&) = delete;
+  KeyringWaitKeepsDrawing& operator=(const KeyringWaitKeepsDrawing&) = delete;
+};
 
 // The script's actions through the dialog's widgets; the command's status
 // as the scripted command gives it for the same script.
@@ -52,6 +66,7 @@ int RunGuiDialog(const CommandLine& line, int argc, char** argv) {
   }
   QApplication application(argc, argv);
   QApplication::setApplicationName("qrk-print");
+  const KeyringWaitKeepsDrawing keepDrawing;
   platform::GuiSession session;
   int chosen = 0;
   auto printers = ListPrinters(line, &chosen);

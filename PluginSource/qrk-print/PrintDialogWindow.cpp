@@ -228,6 +228,7 @@ void PrintDialogWindow::choosePrinter(int index) {
   host_->createPanels();
   outcome_ = {};
   host_->open(outcome_);
+  showNotices();
   // The panel area takes the largest panel, so that the dialog keeps its
   // size while the person looks through the panels.
   QSize largest(0, 0);
@@ -398,6 +399,17 @@ void PrintDialogWindow::print() {
   if (status_ == kPrinted) RememberSettings(rememberWhenPrinted);
   if (status_ != kPrinted) showProblem(tr("The job was not printed"), failure);
   accept();
+}
+
+void PrintDialogWindow::showNotices() {
+  // A panel that is not offered says why: on standard error as the scripted
+  // command does, and on the bottom line, where the person looks.
+  QStringList shown;
+  for (const std::string& notice : platform::Application::shared().takeNotices()) {
+    std::cerr << "qrk-print: notice: " << notice << "\n";
+    shown << Text(notice);
+  }
+  if (!shown.isEmpty()) statusLine_->setText(shown.join("\n"));
 }
 
 void PrintDialogWindow::cancel() {

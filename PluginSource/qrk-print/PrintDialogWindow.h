@@ -99,6 +99,8 @@ class PrintDialogWindow : public QDialog {
   // The printer's paper sizes, the marked one chosen.
   void listPaperSizes();
   void showProblem(const QString& title, const std::string& text);
+  // Tells the notices the panels posted while they were made.
+  void showNotices();
 
   CommandLine line_;
   Locations where_;

@@ -249,7 +249,9 @@ TEST_F(AccountPrintCommand, APasswordNotRememberedIsANoticeOnlyWhenTypedAndPrint
     const std::string line = "qrk-print: notice: " + notice + "\n";
     const std::size_t at = run.out.find(line);
     EXPECT_EQ(at != std::string::npos, c.told) << run.out;
-    if (at != std::string::npos) EXPECT_EQ(run.out.find(notice, at + line.size()), std::string::npos) << "told once";
+    if (at != std::string::npos) {
+      EXPECT_EQ(run.out.find(notice, at + line.size()), std::string::npos) << "told once";
+    }
   }
 }
 
