@@ -193,10 +193,6 @@ TEST_P(WatermarkLayoutRendering, EachLogicalPageCarriesItsWatermarkAtItsCentre) 
   for (const Case& c : cases) {
     // Jobs with page procedures draw in their own (here upright) page space.
     if (c.orientation != 1 && kind == JobKind::kPageProcedures) continue;
-    // Known fault left open: on an N-up sheet of such a job the first page's
-    // "qwqbp" draws the page-begin image on every cell at the grid's place,
-    // and some cells get a second drawing at the page's own place.
-    if (c.atPageBegin && c.numberUp > 1 && kind == JobKind::kPageProcedures) continue;
     const std::string what = std::string(JobKindName(kind)) + " " + Describe(c);
     const std::string postScript = PostScriptOf(PrintThroughChain(folder.path(), job, c.numberUp, Options(c, image)));
     ASSERT_FALSE(postScript.empty()) << what << ": the chain failed";
