@@ -280,9 +280,11 @@ TEST(JobFilterWatermark, ImageAtPageBeginWithLongData) {
   const FilterRun run = RunFilter({"1", "alice", "Report", "1", ImageOptions(image, "2")}, kImageJob);
   EXPECT_EQ(AfterHeader(run.out), "%%BeginProlog\n" + Procset(true) + ImageData(14, 2, lines) +
                                       SheetImage("qwqwb", ImageLines(14, 2, "299.00 397.00")) + "%%EndSetup\nbp\n" +
+                                      // Drawn unless the sheet's page-begin drawing ran already.
+                                      "userdict/qwqInfo known{userdict/qwqInfo get/qwqbegun get not}{true}ifelse{\n"
                                       "userdict/qwqInfo known{userdict/qwqInfo get/qwqbegun true put}if\n" +
                                       ImageDrawing(14, 2, "299.00 397.00", "gsave\n") +
-                                      "%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04");
+                                      "}if\n%%EndPageSetup\nqwqbp\nep\nbp\nep\n\x04");
 }
 
 TEST(JobFilterWatermark, UnreadableImageDrawsNothing) {

@@ -175,4 +175,37 @@ TEST(QueueSettings, LimitsAndKeyComeFromTheQueuesPPD) {
   EXPECT_EQ(ReadQueueSettingsFromEnvironment().qspKey, kQSPDefaultKey);
 }
 
+// The printable area of each paper size, from its "ImageableArea" line (in
+// any order with the paper's line); the whole paper where the line is
+// missing, malformed or reaches beyond the paper.
+TEST(QueueSettings, PrintableAreaOfEachPaperSize) {
+  TemporaryFolder folder;
+  const auto ppd = folder.path() / "queue.ppd";
+  qrk::test::WriteFile(
+      ppd,
+      "*ImageableArea Letter/US Letter: \"12 12 600 780\"\n"
+      "*PaperDimension Letter/US Letter: \"612 792\"\n"
+      "*PaperDimension A4/A4: \"595.28 841.89\"\n*ImageableArea A4/A4: \"18.5 14 577 828.89\"\n"
+      "*PaperDimension A5/A5: \"420 595\"\n*ImageableArea A5/A5: \"12 12 408\"\n"
+      "*PaperDimension Legal/US Legal: \"612 1008\"\n*ImageableArea Legal/US Legal: \"12 12 700 996\"\n"
+      "*PaperDimension B5/B5: \"516 729\"\n*ImageableArea B5/B5: \"300 12 200 700\"\n"
+      "*PaperDimension C5/C5: \"459 649\"\n");
+  const QueueSettings read = ReadQueueSettings(ppd.c_str());
+  const struct {
+    const char* paper;
+    double left, bottom, right, top;
+  } cases[] = {
+      {"Letter", 12, 12, 600, 780}, {"A4", 18.5, 14, 577, 828.89}, {"A5", 0, 0, 420, 595},
+      {"Legal", 0, 0, 612, 1008},   {"B5", 0, 0, 516, 729},        {"C5", 0, 0, 459, 649},
+  };
+  for (const auto& c : cases) {
+    const QueuePaperSize* size = read.FindPaperSize(c.paper);
+    ASSERT_NE(size, nullptr) << c.paper;
+    EXPECT_DOUBLE_EQ(size->printable.left, c.left) << c.paper;
+    EXPECT_DOUBLE_EQ(size->printable.bottom, c.bottom) << c.paper;
+    EXPECT_DOUBLE_EQ(size->printable.right, c.right) << c.paper;
+    EXPECT_DOUBLE_EQ(size->printable.top, c.top) << c.paper;
+  }
+}
+
 }  // namespace

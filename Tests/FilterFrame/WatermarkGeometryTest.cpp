@@ -151,8 +151,9 @@ TEST_F(WatermarkGeometry, SheetCells) {
       {1, 2, 1, 0, 1, 562.2353, 0, 0.647059, 90},
       {1, 2, 1, 1, 1, 562.2353, 396, 0.647059, 90},
       // 6-up: three turned pages along the sheet, two rows; the first at the lower left, the fourth at the lower right.
-      {3, 2, 1, 0, 1, 306, 13.7727, 0.386364, 90},
-      {3, 2, 1, 3, 1, 612, 13.7727, 0.386364, 90},
+      // The three pages of a row stand side by side, centred together.
+      {3, 2, 1, 0, 1, 306, 41.3182, 0.386364, 90},
+      {3, 2, 1, 3, 1, 612, 41.3182, 0.386364, 90},
       // 4-up: upright halves, rows from the top; by columns the second cell is below the first.
       {2, 2, 1, 0, 1, 0, 396, 0.5, 0},
       {2, 2, 1, 3, 1, 306, 0, 0.5, 0},
@@ -173,6 +174,27 @@ TEST_F(WatermarkGeometry, SheetCells) {
     EXPECT_NEAR(cell.scale, c.scale, 1e-5) << c.rows << "x" << c.columns << " cell " << c.cell;
     EXPECT_EQ(cell.rotation, c.rotation) << c.rows << "x" << c.columns << " cell " << c.cell;
   }
+  // Fitted into the printable area of the PPD's Letter (12 12 600 780) as
+  // the chain places them (its own "translate" and "scale" lines for the
+  // same sheets, rounded to 0.1 point).
+  jobContext.sheet = {612, 792, 12, 12, 600, 780};
+  const Case fitted[] = {
+      {1, 2, 1, 0, 1, 554.5, 12, 0.627451, 90},  {1, 2, 1, 1, 1, 554.5, 396, 0.627451, 90},
+      {2, 2, 1, 0, 1, 12, 397.8, 0.480392, 0},   {2, 2, 1, 3, 1, 306, 13.8, 0.480392, 0},
+      {3, 2, 1, 1, 1, 306, 282.4, 0.371212, 90}, {3, 2, 1, 5, 1, 600, 509.6, 0.371212, 90},
+      {4, 4, 1, 15, 1, 453, 12.9, 0.240196, 0},
+  };
+  for (const Case& c : fitted) {
+    Layout(c.rows, c.columns, c.direction);
+    SheetCell cell;
+    EXPECT_EQ(GetSheetCell(c.cell, &cell), c.answer) << c.rows << "x" << c.columns << " cell " << c.cell;
+    EXPECT_NEAR(cell.tx, c.tx, 0.1) << c.rows << "x" << c.columns << " cell " << c.cell;
+    EXPECT_NEAR(cell.ty, c.ty, 0.1) << c.rows << "x" << c.columns << " cell " << c.cell;
+    EXPECT_NEAR(cell.scale, c.scale, 1e-5) << c.rows << "x" << c.columns << " cell " << c.cell;
+    EXPECT_EQ(cell.rotation, c.rotation) << c.rows << "x" << c.columns << " cell " << c.cell;
+  }
+  jobContext.sheet = {};
+
   // Without a paper size there is nothing to fit.
   Layout(2, 2);
   W().PaperWidth = -1;

@@ -84,7 +84,10 @@ fs::path MakeJob(const fs::path& folder, JobKind kind, int pages) {
     case JobKind::kPdf: {
       WriteFile(folder / "source.ps", ApplicationJob(pages));
       const fs::path pdf = folder / "job.pdf";
-      if (RunQuiet({"ps2pdf", (folder / "source.ps").string(), pdf.string()}).status != 0) return {};
+      // Letter pages whatever the machine's default paper, as the sheet.
+      if (RunQuiet({"ps2pdf", "-sPAPERSIZE=letter", (folder / "source.ps").string(), pdf.string()}).status != 0) {
+        return {};
+      }
       return pdf;
     }
     case JobKind::kText: {

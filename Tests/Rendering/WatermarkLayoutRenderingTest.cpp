@@ -144,20 +144,19 @@ void CheckMark(const Page& page, const Box& cell, const Box& square, const Case&
   const double squareX = (square.x0 + square.x1) / 2, squareY = (square.y0 + square.y1) / 2;
   const double centreX = alone ? kPaperWidth / 2 : pageTurns % 2 == 0 ? squareX + dx : squareX - dy;
   const double centreY = alone ? kPaperHeight / 2 : pageTurns % 2 == 0 ? squareY + dy : squareY + dx;
-  // The sheet's cells are the grid of the whole sheet; the chain fits the
-  // pages into its printable area, a little off it (pages with their own
-  // page procedures carry the watermark in their own space, exactly).
-  const double slack = 0.06 * kPaperWidth * scale;
+  // Within the two pixels that finding the square and the mark may miss by:
+  // the cells must be the chain's own (a grid of the whole sheet where the
+  // chain fits PostScript pages into the printable area is 6 to 15 points
+  // off).
+  const double slack = 2.5 * kPointsPerPixel;
   EXPECT_NEAR((mark.x0 + mark.x1) / 2, centreX, slack) << what << ": off the page's centre across";
   EXPECT_NEAR((mark.y0 + mark.y1) / 2, centreY, slack) << what << ": off the page's centre up";
   if (!c.image) return;
   const bool turned = (pageTurns + (c.orientation == 2 || c.orientation == 4 ? 1 : 0)) % 2 == 1;
   const double width = (turned ? kImageHeight : kImageWidth) * scale;
   const double height = (turned ? kImageWidth : kImageHeight) * scale;
-  // The PDF chain's 4-up pages are scaled 0.46 where the whole sheet's
-  // grid gives 0.5.
-  EXPECT_NEAR(mark.Width() + kPointsPerPixel, width, 0.12 * width) << what << ": not at the page's scale";
-  EXPECT_NEAR(mark.Height() + kPointsPerPixel, height, 0.12 * height) << what << ": not at the page's scale";
+  EXPECT_NEAR(mark.Width() + kPointsPerPixel, width, 2 * kPointsPerPixel) << what << ": not at the page's scale";
+  EXPECT_NEAR(mark.Height() + kPointsPerPixel, height, 2 * kPointsPerPixel) << what << ": not at the page's scale";
 }
 
 class WatermarkLayoutRendering : public ::testing::TestWithParam<JobKind> {};
@@ -193,10 +192,6 @@ TEST_P(WatermarkLayoutRendering, EachLogicalPageCarriesItsWatermarkAtItsCentre) 
   for (const Case& c : cases) {
     // Jobs with page procedures draw in their own (here upright) page space.
     if (c.orientation != 1 && kind == JobKind::kPageProcedures) continue;
-    // Known fault left open: on an N-up sheet of such a job the first page's
-    // "qwqbp" draws the page-begin image on every cell at the grid's place,
-    // and some cells get a second drawing at the page's own place.
-    if (c.atPageBegin && c.numberUp > 1 && kind == JobKind::kPageProcedures) continue;
     const std::string what = std::string(JobKindName(kind)) + " " + Describe(c);
     const std::string postScript = PostScriptOf(PrintThroughChain(folder.path(), job, c.numberUp, Options(c, image)));
     ASSERT_FALSE(postScript.empty()) << what << ": the chain failed";

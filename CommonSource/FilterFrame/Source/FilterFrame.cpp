@@ -3,12 +3,14 @@
 #include "FilterFrame.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -46,6 +48,17 @@ void EnlargeOutputPipe() {
   for (int size : {1 << 20, 1 << 18}) {
     if (::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, size) >= 0) return;
   }
+}
+
+// Whether the job's document was imposed by the chain's PostScript filter,
+// which fits N-up pages into the sheet's printable area. PDF, text and
+// images are imposed from PDF, on the whole sheet when the pages are the
+// sheet's size. CUPS names the document's own type in CONTENT_TYPE; without
+// it the input is taken for what the filter reads, PostScript.
+bool ImposedInPrintableArea(const char* contentType) {
+  if (contentType == nullptr || contentType[0] == '\0') return true;
+  return strcasecmp(contentType, "application/postscript") == 0 ||
+         strcasecmp(contentType, "application/vnd.cups-postscript") == 0;
 }
 
 }  // namespace
@@ -152,6 +165,7 @@ int FilterMain(int argumentCount, char** arguments) {
     std::fprintf(stderr, "ERROR: %s\n", stop.c_str());
     return 1;
   }
+  if (!ImposedInPrintableArea(std::getenv("CONTENT_TYPE"))) jobContext.sheet = {};
   OutputQPJLCommand(arguments);
   bool ok = OutputPSStream(input);
   if (!JobOutput().Flush() || JobOutput().Failed()) {

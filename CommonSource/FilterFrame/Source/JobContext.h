@@ -97,6 +97,14 @@ struct WatermarkOption {
   float vOffset;
 };
 
+// The sheet the print chain imposes N-up pages on: the job's paper in the
+// queue's PPD, and the printable area the chain fits the pages into, in
+// points. All zero when the PPD does not give the paper.
+struct SheetGeometry {
+  double width, height;
+  double left, bottom, right, top;
+};
+
 struct JobContext {
   char StdUserName[kStdTextSize];
   char StdDocumentName[kStdTextSize];
@@ -111,6 +119,7 @@ struct JobContext {
   JBAOption qpjlOptionJBA;
   FeaturesOption qpjlOptionFeatures;
   WatermarkOption psOptionWatermark;
+  SheetGeometry sheet;
   char psOptionSpecialPage[kStdTextSize];
 };
 

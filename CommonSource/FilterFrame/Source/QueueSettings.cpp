@@ -5,10 +5,13 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "QSPKey.h"
 
@@ -60,6 +63,29 @@ bool PaperDimension(std::string_view line, QueuePaperSize* size) {
   return true;
 }
 
+// "*ImageableArea A4/A4: "12 12 583 830"": the size's name and the
+// printable area's left, bottom, right and top, which must enclose some of
+// the paper.
+bool ImageableArea(std::string_view line, std::string* name, QueuePrintableArea* area) {
+  constexpr std::string_view kKeyword = "*ImageableArea ";
+  if (!line.starts_with(kKeyword)) return false;
+  line.remove_prefix(kKeyword.size());
+  const size_t nameEnd = line.find_first_of("/:");
+  const size_t quote = line.find('"');
+  if (nameEnd == std::string_view::npos || quote == std::string_view::npos || nameEnd == 0) return false;
+  *name = std::string(line.substr(0, nameEnd));
+  std::string_view numbers = line.substr(quote + 1);
+  double values[4];
+  for (double& value : values) {
+    while (!numbers.empty() && numbers.front() == ' ') numbers.remove_prefix(1);
+    const auto [end, error] = std::from_chars(numbers.data(), numbers.data() + numbers.size(), value);
+    if (error != std::errc() || !(std::abs(value) <= 1e5)) return false;
+    numbers.remove_prefix(static_cast<size_t>(end - numbers.data()));
+  }
+  *area = {values[0], values[1], values[2], values[3]};
+  return area->left >= 0 && area->bottom >= 0 && area->right > area->left && area->top > area->bottom;
+}
+
 bool SameLetters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -84,6 +110,7 @@ QueueSettings ReadQueueSettings(const char* path) {
   std::ifstream file(path, std::ios::binary);
   std::string line;
   size_t read = 0;
+  std::vector<std::pair<std::string, QueuePrintableArea>> printableAreas;
   while (read < kMostBytesRead && std::getline(file, line)) {
     read += line.size() + 1;
     std::string_view value;
@@ -99,6 +126,16 @@ QueueSettings ReadQueueSettings(const char* path) {
       settings.defaultPageSize = std::string(value);
     } else if (QueuePaperSize size; PaperDimension(line, &size)) {
       settings.paperSizes.push_back(size);
+    } else if (std::pair<std::string, QueuePrintableArea> area; ImageableArea(line, &area.first, &area.second)) {
+      printableAreas.push_back(area);
+    }
+  }
+  for (QueuePaperSize& size : settings.paperSizes) {
+    size.printable = {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    for (const auto& [name, area] : printableAreas) {
+      // An area beyond its paper (the paper's size is rounded to whole
+      // points) is a mistake of the PPD: the whole paper then.
+      if (name == size.name && area.right <= size.width + 1 && area.top <= size.height + 1) size.printable = area;
     }
   }
   return settings;

@@ -9,18 +9,27 @@
 #include <string_view>
 #include <vector>
 
+// The part of a paper size the printer prints on ("ImageableArea"), in
+// points from the paper's lower left corner.
+struct QueuePrintableArea {
+  double left = 0, bottom = 0, right = 0, top = 0;
+};
+
 // A paper size of the PPD, in points.
 struct QueuePaperSize {
   std::string name;  // "A4", "Letter"
   int32_t width = 0;
   int32_t height = 0;
+  // Its "ImageableArea" line; the whole paper when the PPD has none (or a
+  // malformed one).
+  QueuePrintableArea printable;
 };
 
 struct QueueSettings {
   int32_t minPasscodeDigits = 0;           // the marked "QRMinDigitPasscode" choice's digits; 0 without the option
   int32_t maxMailboxNumber = 0;            // "QRQMailBoxSettings"; 0 without it: the printer has no mailboxes
   uint32_t qspKey = 0;                     // "QRQSPKey" when valid, else the plug-ins' default key
-  std::vector<QueuePaperSize> paperSizes;  // the "PaperDimension" lines
+  std::vector<QueuePaperSize> paperSizes;  // the "PaperDimension" lines, with their "ImageableArea"
   std::string defaultPageSize;             // "DefaultPageSize"
 
   // The paper size of that name (letters compared without regard to case),

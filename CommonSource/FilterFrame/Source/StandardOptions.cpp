@@ -596,6 +596,19 @@ void ReadLayout(const Reader& r) {
   }
 }
 
+// The sheet N-up pages are fitted onto, for the watermark's cells.
+void ReadSheet(const Reader& r) {
+  const QueuePaperSize* paper = JobPaperSize(r);
+  if (paper == nullptr) return;
+  const QueuePrintableArea& area = paper->printable;
+  jobContext.sheet = {static_cast<double>(paper->width),
+                      static_cast<double>(paper->height),
+                      area.left,
+                      area.bottom,
+                      area.right,
+                      area.top};
+}
+
 }  // namespace
 
 int StandardOptionsGetTicket(char* const* arguments, const QueueSettings& queue, std::time_t now, std::string* error) {
@@ -607,5 +620,6 @@ int StandardOptionsGetTicket(char* const* arguments, const QueueSettings& queue,
   // The dialog component's watermark was read with its own keys.
   const bool dialogWatermark = jobContext.psOptionWatermark.Name[0] != '\0';
   if (ReadWatermark(reader) || blocks || dialogWatermark) ReadLayout(reader);
+  ReadSheet(reader);
   return 1;
 }

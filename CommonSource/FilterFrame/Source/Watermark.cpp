@@ -38,7 +38,6 @@ struct WriterState {
   bool textProcset = true, textPageBegin = true, textPageEnd = true, textPageEndLong = true;
   bool imageProcset = true, imageDrawBegin = true, imagePageBegin = true, imageDrawEnd = true;
   bool procsetWritten = false;
-  bool sheetBeginCalled = false;  // "qwqbp" written on the current page
   WatermarkImage image;
   bool imageTried = false;  // the image is decoded at most once per job
   bool imageLoaded = false;
@@ -285,6 +284,23 @@ void DrawImage(int code) {
   Out().Write("grestore\n");
 }
 
+// The image at a page's "bp" line. The page-begin drawing belongs to the
+// sheet: where the sheet's "qwqbp" came first it drew every logical page of
+// the sheet, and the "bp" lines of the sheet's later logical pages (an N-up
+// sheet has one "%%EndPageSetup" but a "bp" per page) must not draw again.
+// The sheet's state lives in the printer (reset at the sheet's end), so the
+// test runs there; without the procset nothing else draws.
+void DrawImageAtPageBegin() {
+  if (!state.procsetWritten) {
+    DrawImage(kBeginPage);
+    return;
+  }
+  Out().Write("userdict/qwqInfo known{userdict/qwqInfo get/qwqbegun get not}{true}ifelse{\n");
+  WriteBegunMark();
+  DrawImage(kBeginPage);
+  Out().Write("}if\n");
+}
+
 void TextWatermark(int code) {
   switch (code) {
     case kBeginProlog:
@@ -316,25 +332,13 @@ void ImageWatermark(int code) {
       }
       break;
     case kBeginPage:
-      // Once per page: where "qwqbp" came first it drew the image already.
-      if (W.Options == kAtPageBegin && state.imageLoaded && !state.sheetBeginCalled) {
-        Once(state.imageDrawBegin, [&] {
-          WriteBegunMark();
-          DrawImage(code);
-        });
-      }
+      if (W.Options == kAtPageBegin && state.imageLoaded) Once(state.imageDrawBegin, DrawImageAtPageBegin);
       break;
     case kEndPageSetup:
-      if (state.procsetWritten) {
-        Once(state.imagePageBegin, [] {
-          Out().Write("qwqbp\n");
-          state.sheetBeginCalled = true;
-        });
-      }
+      if (state.procsetWritten) Once(state.imagePageBegin, [] { Out().Write("qwqbp\n"); });
       break;
     case kEndPage:
     case kEndPageLong:
-      state.sheetBeginCalled = false;
       if (W.Options == kAtPageEnd && state.imageLoaded) {
         Once(state.imageDrawEnd, [&] {
           WriteDoneMark();

@@ -255,13 +255,20 @@ void GetTranslateValue(int imageWidth, int imageHeight, double scale, int* rotat
 int GetSheetCell(int cell, SheetCell* out) {
   *out = SheetCell{};
   const int n = NUpCount();
-  const double PW = W.PaperWidth, PH = W.PaperHeight;
+  // The chain fits pages of the job's paper into the printable area of the
+  // sheet; without the PPD's word on them, the watermark's paper and the
+  // whole sheet.
+  const SheetGeometry& sheet = jobContext.sheet;
+  const bool known = sheet.width > 0 && sheet.height > 0 && sheet.right > sheet.left && sheet.top > sheet.bottom;
+  const double PW = known ? sheet.width : W.PaperWidth, PH = known ? sheet.height : W.PaperHeight;
+  const double left = known ? sheet.left : 0, bottom = known ? sheet.bottom : 0;
+  const double areaWidth = known ? sheet.right - sheet.left : PW, areaHeight = known ? sheet.top - sheet.bottom : PH;
   if ((!IsSquareNUp(n) && !IsOblongNUp(n)) || cell < 0 || cell >= n || PW <= 0 || PH <= 0) return 0;
 
-  // The cells' frame: the sheet itself, or the sheet turned to lie on its
+  // The cells' frame: the printable area, or the area turned to lie on its
   // side, so that the turned logical pages stand in rows along its length.
   const bool turned = IsOblongNUp(n);
-  const double frameWidth = turned ? PH : PW, frameHeight = turned ? PW : PH;
+  const double frameWidth = turned ? areaHeight : areaWidth, frameHeight = turned ? areaWidth : areaHeight;
   const int R = LayoutRows(), C = LayoutColumns();
   const int rows = turned ? std::min(R, C) : R, columns = turned ? std::max(R, C) : C;
 
@@ -269,17 +276,20 @@ int GetSheetCell(int cell, SheetCell* out) {
   SheetGridCell(cell, rows, columns, std::atoi(jobContext.StdLayoutDirectionInfo), &row, &column);
   const double cellWidth = frameWidth / columns, cellHeight = frameHeight / rows;
   const double scale = std::min(cellWidth / PW, cellHeight / PH);
-  const double x = column * cellWidth + (cellWidth - scale * PW) / 2;
+  // Each page is centred in its cell, except that the chain sets the three
+  // pages of a 6-up row side by side, centred together along the row.
+  const double x = n == 6 ? (frameWidth - columns * scale * PW) / 2 + column * scale * PW
+                          : column * cellWidth + (cellWidth - scale * PW) / 2;
   const double y = (rows - 1 - row) * cellHeight + (cellHeight - scale * PH) / 2;
   out->scale = scale;
   if (turned) {
-    // The frame's origin is the sheet's lower right corner, its x axis up.
+    // The frame's origin is the area's lower right corner, its x axis up.
     out->rotation = 90;
-    out->tx = PW - y;
-    out->ty = x;
+    out->tx = left + areaWidth - y;
+    out->ty = bottom + x;
   } else {
-    out->tx = x;
-    out->ty = y;
+    out->tx = left + x;
+    out->ty = bottom + y;
   }
   return 1;
 }

@@ -56,16 +56,18 @@ void GetLogicalPageOffset(int* x, int* y, int pageHeight, int pageWidth, int n, 
 void GetTranslateValue(int imageWidth, int imageHeight, double scale, int* rotation, double* tx, double* ty,
                        int logicalX, int logicalY, int orientation, int n);
 
-// How a logical page of the watermark's paper sits on an N-up sheet that the
-// print chain imposed: drawn with "tx ty translate rotation rotate scale
-// scale scale" from the sheet's default user space, the logical page's
-// default user space lands on its cell. The sheets of 2 and 6 pages turn the
+// How a logical page sits on an N-up sheet that the print chain imposed:
+// drawn with "tx ty translate rotation rotate scale scale scale" from the
+// sheet's default user space, the logical page's default user space lands on
+// its cell. The chain fits pages of the job's paper into the sheet's
+// printable area (jobContext.sheet); when the PPD gave neither, pages of the
+// watermark's paper into the whole sheet. The sheets of 2 and 6 pages turn the
 // logical pages by 90 degrees counterclockwise (the first page then sits at
 // the sheet's lower left); the sheets of 4, 9 and 16 pages keep them upright
 // (the first at the upper left); the cells are filled in the order of the
 // layout direction, seen from the logical pages. Answers 0 (and the
-// identity) when the layout is no N-up sheet, the cell is outside it or the
-// paper size is not set.
+// identity) when the layout is no N-up sheet, the cell is outside it or no
+// paper size is set.
 struct SheetCell {
   double tx = 0, ty = 0, scale = 1;
   int rotation = 0;
