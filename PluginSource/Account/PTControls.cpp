@@ -9,7 +9,6 @@
 #include "Credentials/CredentialStore.h"
 #include "PPDHelpers.h"
 #include "PTPanelContext.h"
-#include "PTWindows.h"
 #include "PlugInBundle.h"
 #include "PlugInTextFunctions.h"
 #include "TicketWriter.h"
@@ -392,7 +391,7 @@ bool PTTextEditCtrlMN::PreInvalidateDataOnCancel() {
 }
 
 bool PTTextEditCtrlMN::NeedsRememberedValueForJob() {
-  const auto* window = dynamic_cast<const PTSetupWindowMN*>(GetParenetPanel());
+  const auto* window = dynamic_cast<const PTCommittingWindow*>(GetParenetPanel());
   PTPanelContext* panel = PTPanelOf(*this);
   PTListCtrlMN* list = panel ? panel->getPrintTypeListCtrlPtr() : nullptr;
   return window && list && list->GetCurrentControlArrayNumber() + 1 == window->printType();

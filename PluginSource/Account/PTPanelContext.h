@@ -45,6 +45,8 @@ class PTPanelContext : public PanelContextAccount {
 class PTCommittingWindow {
  public:
   virtual void CommitValues() = 0;
+  // The print type (1-based, as the list counts) whose settings it holds.
+  virtual int printType() const = 0;
 
  protected:
   ~PTCommittingWindow() = default;

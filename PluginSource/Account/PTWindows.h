@@ -37,7 +37,7 @@ class PTSetupWindowMN : public PopupWinInPanelMNAccount, public PTCommittingWind
   bool wasCommitted() const { return committed_; }
   // Contributes only while the panel shows this window's print type.
   int GetSummaryText(platform::PlistDictionary* dictionary, platform::PlistArray* orderArray) override;
-  int printType() const { return printType_; }
+  int printType() const override { return printType_; }
   PTListCtrlExtMN* getDocumentListPtr() const { return documentList_; }
   PTDUTextEditCtrlMN* getDocumentNamePtr() const { return documentName_; }
 
