@@ -6,11 +6,15 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <iostream>
+#include <optional>
 
 #include "ActionRunner.h"
 #include "ExitStatus.h"
@@ -156,9 +160,42 @@ void PrintDialogWindow::closeHost() {
   host_.reset();
 }
 
+namespace {
+
+constexpr int kSignSize = 16;
+constexpr int kSignGap = 4;
+
+// A free place for the sign beside the control: on its right, else on its
+// left, within their parent and off every other shown widget; none when
+// both are taken.
+std::optional<QRect> PlaceBeside(const QWidget& control, const QWidget& sign) {
+  const QWidget* parent = control.parentWidget();
+  const QRect at = control.geometry();
+  const int y = at.center().y() - kSignSize / 2;
+  for (const int x : {at.right() + 1 + kSignGap, at.left() - kSignGap - kSignSize}) {
+    const QRect place(x, y, kSignSize, kSignSize);
+    if (!QRect(QPoint(0, 0), parent->size()).contains(place)) continue;
+    bool free = true;
+    for (const QObject* object : parent->children()) {
+      const auto* other = qobject_cast<const QWidget*>(object);
+      if (other && other != &sign && other->isVisibleTo(parent) && other->geometry().intersects(place)) free = false;
+    }
+    if (free) return place;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void PrintDialogWindow::explainPanelChoices(std::vector<std::string>& conflicts) {
   ppd_file_t* ppd = host_->ppd();
   platform::View* content = host_->dialogWindow().contentView();
+  const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  // Signs of controls gone or no longer in conflict go; those in conflict
+  // are shown again below.
+  for (auto* sign : panelArea_->findChildren<QLabel*>()) {
+    if (sign->property("conflictSign").toBool()) sign->hide();
+  }
   for (auto* combo : panelArea_->findChildren<QComboBox*>()) {
     const std::string keyword = combo->property("identifier").toString().toStdString();
     auto* popUp = content && !keyword.empty()
@@ -169,14 +206,45 @@ void PrintDialogWindow::explainPanelChoices(std::vector<std::string>& conflicts)
     for (int i = 0; i < popUp->numberOfItems() && i < combo->count(); ++i) {
       const std::string reason = ForbiddenBy(ppd, keyword.c_str(), popUp->itemAtIndex(i)->representedObject().c_str());
       combo->setItemData(i, reason.empty() ? QVariant() : QVariant(Text(reason)), Qt::ToolTipRole);
+      combo->setItemData(i, reason.empty() ? QVariant() : QVariant(warning), Qt::DecorationRole);
     }
     ppd_option_t* option = ppdFindOption(ppd, keyword.c_str());
     const std::string reason = ConflictReason(ppd, *option);
     combo->setToolTip(Text(reason));
+    showConflictSign(*combo, Text(keyword), Text(reason), warning);
     if (!reason.empty() && combo->isVisible()) {
       conflicts.push_back(std::string(option->text[0] ? option->text : option->keyword) + ": " +
                           combo->currentText().toStdString());
     }
+  }
+}
+
+void PrintDialogWindow::showConflictSign(QComboBox& combo, const QString& keyword, const QString& reason,
+                                         const QIcon& warning) {
+  QWidget* parent = combo.parentWidget();
+  if (!parent) return;
+  auto* sign = parent->findChild<QLabel*>(keyword + "Conflict", Qt::FindDirectChildrenOnly);
+  if (reason.isEmpty() || !combo.isVisibleTo(panelArea_)) {
+    if (sign) sign->hide();
+    return;
+  }
+  if (!sign) {
+    sign = new QLabel(parent);
+    sign->setObjectName(keyword + "Conflict");
+    sign->setProperty("conflictSign", true);
+    sign->setPixmap(warning.pixmap(kSignSize, kSignSize));
+  }
+  sign->setToolTip(reason);
+  // With no room beside the control the sign goes on its chosen item;
+  // beside it, one sign is enough.
+  const std::optional<QRect> place = PlaceBeside(combo, *sign);
+  if (place) {
+    sign->setGeometry(*place);
+    sign->show();
+    combo.setItemData(combo.currentIndex(), QVariant(), Qt::DecorationRole);
+  } else {
+    sign->hide();
+    combo.setItemData(combo.currentIndex(), warning, Qt::DecorationRole);
   }
 }
 

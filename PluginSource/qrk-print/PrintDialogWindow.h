@@ -96,6 +96,9 @@ class PrintDialogWindow : public QDialog {
   // Tooltips on the shown panel's PPD pop-ups: what forbids a greyed
   // choice, and the chosen one's conflict, which joins the list.
   void explainPanelChoices(std::vector<std::string>& conflicts);
+  // The warning sign beside a panel's pop-up whose chosen item is in
+  // conflict, with the reason as its tooltip; hidden once there is none.
+  void showConflictSign(QComboBox& combo, const QString& keyword, const QString& reason, const QIcon& warning);
   // The printer's paper sizes, the marked one chosen.
   void listPaperSizes();
   void showProblem(const QString& title, const std::string& text);

@@ -1,9 +1,10 @@
 // The Features interface file as the bundle ships it: every outlet and tag
 // the panel needs, the seven windows with their titles, and a layout a
 // person can use: every view inside its parent, no two shown views of one
-// parent overlapping.
+// parent overlapping, and push buttons side by side or stacked kept apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,24 @@ using qrk::test::Made;
 
 bool Overlap(const platform::Rect& a, const platform::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Push buttons closer than this read as one control: their bezels touch.
+constexpr double kButtonSpacing = 8;
+
+bool IsPushButton(const platform::View& view) {
+  auto* button = dynamic_cast<const platform::Button*>(&view);
+  return button && button->buttonType() == platform::ButtonType::MomentaryPush;
+}
+
+// The free space between two frames that share a row or a column, or a
+// negative number when they share neither.
+double Gap(const platform::Rect& a, const platform::Rect& b) {
+  const bool sameRow = a.y < b.y + b.height && b.y < a.y + a.height;
+  const bool sameColumn = a.x < b.x + b.width && b.x < a.x + a.width;
+  if (sameRow) return std::max(b.x - (a.x + a.width), a.x - (b.x + b.width));
+  if (sameColumn) return std::max(b.y - (a.y + a.height), a.y - (b.y + b.height));
+  return -1;
 }
 
 // Every problem of the view's subtree: a child outside its parent, or two
@@ -35,6 +54,10 @@ void CheckLayout(const platform::View& parent, double width, double height, cons
     for (std::size_t j = i + 1; j < children.size(); ++j) {
       if (child.isHidden() || children[j]->isHidden()) continue;
       if (Overlap(frame, children[j]->frame())) problems.push_back(name + " overlaps " + children[j]->objectName());
+      if (IsPushButton(child) && IsPushButton(*children[j])) {
+        const double gap = Gap(frame, children[j]->frame());
+        if (gap >= 0 && gap < kButtonSpacing) problems.push_back(name + " touches " + children[j]->objectName());
+      }
     }
     CheckLayout(child, frame.width, frame.height, name, problems);
   }

@@ -3,12 +3,15 @@
 // makes the panels anew.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "ActionScript.h"
@@ -77,6 +80,22 @@ TEST(PrintDialogTest, TheSameActionsGiveTheSameJobThroughTheWidgets) {
   EXPECT_NE(throughWidgets.find("typed"), std::string::npos);
 }
 
+// The names of the panel pop-up's items that its shown field cuts.
+std::vector<std::string> CutPanelNames(QComboBox& panels) {
+  QStyleOptionComboBox option;
+  option.initFrom(&panels);
+  option.rect = panels.rect();
+  const QRect field =
+      panels.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &panels);
+  std::vector<std::string> cut;
+  for (int i = 0; i < panels.count(); ++i) {
+    if (panels.fontMetrics().horizontalAdvance(panels.itemText(i)) > field.width()) {
+      cut.push_back(panels.itemText(i).toStdString());
+    }
+  }
+  return cut;
+}
+
 TEST(PrintDialogTest, AnotherPrinterMakesThePanelsAnew) {
   qrk::test::PrivatePreferenceFolders preferences;
   platform::GuiSession session;
@@ -92,7 +111,31 @@ TEST(PrintDialogTest, AnotherPrinterMakesThePanelsAnew) {
   ASSERT_NE(dialog.host(), nullptr);
   EXPECT_EQ(dialog.host()->ppdPath().filename(), "plain.ppd");
   EXPECT_EQ(dialog.panelList()->count(), static_cast<int>(dialog.host()->panels().size()) + 1);
+  EXPECT_EQ(CutPanelNames(*dialog.panelList()), std::vector<std::string>{}) << "after a change of printer";
   qrk::test::SavePicture(dialog, "print-dialog");
+}
+
+// Printer after printer, with the plug-ins' panels, the panel pop-up shows
+// every panel's whole name.
+TEST(PrintDialogTest, ThePanelPopUpKeepsItsWidthAcrossPrinters) {
+  qrk::test::PrivatePreferenceFolders preferences;
+  platform::GuiSession session;
+  qrkprint::CommandLine line = OptionsOnly();
+  line.plugIns = BUILT_PLUGINS;
+  std::vector<PrintDialogWindow::Printer> printers;
+  for (const char* name : {"Default00", "Default01", "Default02", "Default03"}) {
+    printers.push_back({name, {}, std::string(EXAMPLE_PPDS) + "/" + name + ".ppd"});
+  }
+  PrintDialogWindow dialog(line, qrkprint::FindLocations(), session, printers, 0);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.printerList()->setFocus();
+  for (std::size_t i = 0; i < 2 * printers.size(); ++i) {
+    const std::string where = dialog.printerList()->currentText().toStdString();
+    EXPECT_EQ(CutPanelNames(*dialog.panelList()), std::vector<std::string>{}) << where;
+    QTest::keyClick(dialog.printerList(), i + 1 < printers.size() ? Qt::Key_Down : Qt::Key_Up);
+  }
+  dialog.cancel();
 }
 
 // The dialog opens showing the whole panel, and a smaller dialog scrolls

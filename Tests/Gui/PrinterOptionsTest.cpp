@@ -121,6 +121,51 @@ TEST_F(PrinterOptionsTest, AGreyedPanelChoiceNamesTheChoiceThatForbidsIt) {
   const int topLeft = 1;  // the first choice past Off
   EXPECT_EQ(staple->itemData(topLeft, Qt::ToolTipRole).toString(), "Forbidden by Paper Type: Transparency");
   EXPECT_FALSE(staple->itemData(0, Qt::ToolTipRole).isValid()) << "Off is allowed";
+  EXPECT_FALSE(staple->itemData(topLeft, Qt::DecorationRole).isNull()) << "a greyed choice bears the warning";
+  EXPECT_TRUE(staple->itemData(0, Qt::DecorationRole).isNull());
+  dialog.cancel();
+}
+
+// A panel's pop-up whose chosen item is in conflict gets the warning sign
+// beside it, as the Printer Options page's rows do, until the conflict ends.
+TEST_F(PrinterOptionsTest, APanelChoiceInConflictGetsTheWarningSignBesideIt) {
+  line.plugIns = BUILT_PLUGINS;
+  PrintDialogWindow dialog(line, qrkprint::FindLocations(), session,
+                           {{"sign", {}, std::string(EXAMPLE_PPDS) + "/Default00.ppd"}}, 0);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(dialog.host()->markPPDChoice(platform::PrintDialogHost::kHost, "QRStaple", "TopLeft"));
+  ASSERT_TRUE(dialog.host()->markPPDChoice(platform::PrintDialogHost::kHost, "MediaType", "Transparency"));
+  ASSERT_TRUE(dialog.host()->panelShowingPPDKey("QRStaple"));
+  const int panel = static_cast<int>(*dialog.host()->panelShowingPPDKey("QRStaple"));
+  dialog.choosePanel(panel);
+  QComboBox* staple = nullptr;
+  for (auto* combo : dialog.panelArea()->findChildren<QComboBox*>()) {
+    if (combo->property("identifier").toString() == "QRStaple") staple = combo;
+  }
+  ASSERT_NE(staple, nullptr);
+  // The panel shows one feature set at a time: the one with the staple.
+  auto* sets = dialog.panelArea()->findChild<QComboBox*>("printFeatureGroupList");
+  for (int item = 0; sets && item < sets->count() && !staple->isVisible(); ++item) {
+    (void)qrkprint::PickInList(*sets, item);
+  }
+  ASSERT_TRUE(staple->isVisible());
+  auto* sign = dialog.panelArea()->findChild<QLabel*>("QRStapleConflict");
+  ASSERT_NE(sign, nullptr);
+  EXPECT_TRUE(sign->isVisible());
+  EXPECT_EQ(sign->toolTip(), "Forbidden by Paper Type: Transparency");
+  EXPECT_EQ(sign->parentWidget(), staple->parentWidget());
+  EXPECT_FALSE(sign->geometry().intersects(staple->geometry()));
+  EXPECT_TRUE(staple->geometry().contains(QPoint(staple->geometry().center().x(), sign->geometry().center().y())))
+      << "beside the pop-up, on its line";
+  for (auto* other : staple->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other != sign && other->isVisible()) EXPECT_FALSE(other->geometry().intersects(sign->geometry())) << other;
+  }
+  qrk::test::SavePicture(dialog, "panel-conflict-sign");
+
+  ASSERT_TRUE(dialog.host()->markPPDChoice(platform::PrintDialogHost::kHost, "MediaType", "Plain"));
+  dialog.choosePanel(panel);
+  EXPECT_FALSE(sign->isVisible()) << "the conflict has ended";
   dialog.cancel();
 }
 
