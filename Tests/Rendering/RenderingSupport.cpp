@@ -79,6 +79,16 @@ const char* JobKindName(JobKind kind) {
   return "unknown";
 }
 
+fs::path MakeMarkImage(const fs::path& folder) {
+  const fs::path image = folder / "mark.png";
+  const int status = qrk::test::RunProgram({"gs", "-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=png16m", "-r72",
+                                            "-o", image.string(), "-c",
+                                            "<< /PageSize [60 40] >> setpagedevice 0 0.8 0 setrgbcolor 0 0 60 40 "
+                                            "rectfill showpage"})
+                         .status;
+  return status == 0 ? image : fs::path();
+}
+
 fs::path MakeJob(const fs::path& folder, JobKind kind, int pages) {
   switch (kind) {
     case JobKind::kPdf: {

@@ -26,6 +26,10 @@ const char* JobKindName(JobKind kind);
 // and answers its path; empty when a tool failed.
 std::filesystem::path MakeJob(const std::filesystem::path& folder, JobKind kind, int pages);
 
+// A 60 x 40 pt green PNG to use as an image watermark, in `folder`; empty
+// when Ghostscript could not make it.
+std::filesystem::path MakeMarkImage(const std::filesystem::path& folder);
+
 // Runs the job through `cupsfilter` with the demo printer's PPD and a filter
 // folder whose jobfilter is the built one: the printer's data, or empty when
 // the chain failed.

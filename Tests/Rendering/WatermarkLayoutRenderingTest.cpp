@@ -167,13 +167,8 @@ TEST_P(WatermarkLayoutRendering, EachLogicalPageCarriesItsWatermarkAtItsCentre) 
   constexpr int kPages = 4;
   const fs::path job = MakeJob(folder.path(), kind, kPages);
   ASSERT_FALSE(job.empty());
-  const fs::path image = folder.path() / "mark.png";
-  ASSERT_EQ(qrk::test::RunProgram({"gs", "-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=png16m", "-r72", "-o",
-                                   image.string(), "-c",
-                                   "<< /PageSize [60 40] >> setpagedevice 0 0.8 0 setrgbcolor 0 0 60 40 rectfill "
-                                   "showpage"})
-                .status,
-            0);
+  const fs::path image = MakeMarkImage(folder.path());
+  ASSERT_FALSE(image.empty());
 
   const Case cases[] = {
       {false, 2, ""},

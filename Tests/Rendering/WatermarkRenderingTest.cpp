@@ -160,13 +160,8 @@ TEST_P(WatermarkRendering, EveryLogicalPageCarriesItsWatermark) {
   const int pages = kind == JobKind::kPng ? 1 : 4;
   const fs::path job = MakeJob(folder.path(), kind, pages);
   ASSERT_FALSE(job.empty());
-  const fs::path image = folder.path() / "mark.png";
-  ASSERT_EQ(qrk::test::RunProgram({"gs", "-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=png16m", "-r72", "-o",
-                                   image.string(), "-c",
-                                   "<< /PageSize [60 40] >> setpagedevice 0 0.8 0 setrgbcolor 0 0 60 40 rectfill "
-                                   "showpage"})
-                .status,
-            0);
+  const fs::path image = MakeMarkImage(folder.path());
+  ASSERT_FALSE(image.empty());
   // PDF and text jobs are imposed before they become PostScript; the others by pstops.
   const bool imposedByPstops = kind != JobKind::kPdf && kind != JobKind::kText;
 
