@@ -159,7 +159,9 @@ TEST_F(PrinterOptionsTest, APanelChoiceInConflictGetsTheWarningSignBesideIt) {
   EXPECT_TRUE(staple->geometry().contains(QPoint(staple->geometry().center().x(), sign->geometry().center().y())))
       << "beside the pop-up, on its line";
   for (auto* other : staple->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (other != sign && other->isVisible()) EXPECT_FALSE(other->geometry().intersects(sign->geometry())) << other;
+    if (other != sign && other->isVisible()) {
+      EXPECT_FALSE(other->geometry().intersects(sign->geometry())) << other;
+    }
   }
   qrk::test::SavePicture(dialog, "panel-conflict-sign");
 
