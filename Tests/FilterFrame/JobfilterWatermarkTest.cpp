@@ -192,6 +192,25 @@ TEST(JobFilterWatermark, MissingTextKeysGetVisibleDefaultsAndAWarning) {
   }
 }
 
+// Without a font size the box height stands in, but only a usable one: an
+// infinite, NaN or sub-point height gives the default size.
+TEST(JobFilterWatermark, MissingFontSizeComesFromAUsableHeightOnly) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"20", "/Helvetica 20 selectfont"},  {"1e300", "/Helvetica 48 selectfont"},
+      {"-1e300", "/Helvetica 48 selectfont"}, {"nan", "/Helvetica 48 selectfont"},
+      {"0.2", "/Helvetica 48 selectfont"}, {"1e9", "/Helvetica 1000000000 selectfont"},
+  };
+  for (const auto& [height, line] : cases) {
+    std::string options = TextOptions("0");
+    options.erase(options.find(Opt("WMARKFontSizeTicket", "48")), Opt("WMARKFontSizeTicket", "48").size());
+    const std::string from = Opt("WMARKHeightTicket", "20");
+    options.replace(options.find(from), from.size(), Opt("WMARKHeightTicket", height));
+    const FilterRun run = RunFilter({"1", "alice", "Report", "1", options}, "%%EndPageSetup\nep\n");
+    EXPECT_EQ(run.status, 0) << height;
+    EXPECT_NE(run.out.find(line), std::string::npos) << height << "\n" << run.out;
+  }
+}
+
 std::string ImageOptions(const std::string& path, const std::string& when) {
   return Opt("WMARKNameTicket", "Logo") + Opt("WMARKTypeTicket", "1") + Opt("WMARKOptionsTicket", when) +
          Opt("WMARKOnlyFirstTicket", "1") + Opt("WMARKFilePathTicket", ByteString(path)) +

@@ -396,7 +396,10 @@ void DefaultMissingTextKeys(const JobOptions& options) {
   };
   if (absent(WMARKFontTypeTicket)) W.FontType = kFontTypeHex;  // shows any text as it is
   if (absent(WMARKFontTicket, W.Font[0] == '\0')) std::snprintf(W.Font, sizeof W.Font, "%s", kDefaultFont);
-  if (absent(WMARKFontSizeTicket)) W.FontSize = W.Height > 0 ? static_cast<int32_t>(W.Height) : kDefaultFontSize;
+  // The box height stands in for the size only when it is a usable one
+  // (the key may hold an infinity or NaN).
+  if (absent(WMARKFontSizeTicket))
+    W.FontSize = std::isfinite(W.Height) && W.Height >= 1 ? TruncateToInt(W.Height) : kDefaultFontSize;
   if (absent(WMARKColorRTicket)) W.ColorR = 0;
   if (absent(WMARKColorGTicket)) W.ColorG = 0;
   if (absent(WMARKColorBTicket)) W.ColorB = 0;
