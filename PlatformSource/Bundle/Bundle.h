@@ -59,6 +59,10 @@ class Bundle {
   // Localization tables read so far, by "<lproj>/<table>"; empty lproj for
   // the unlocalized table. A table that could not be read stays null.
   mutable std::map<std::string, std::optional<PlistDictionary>> tables_;
+  // The last answer of preferredLocalizations and the languages it was
+  // for: every translated text asks, and the folders do not move.
+  mutable std::vector<std::string> localizationsWanted_;
+  mutable std::vector<std::string> localizationsFound_;
 };
 
 // The loaded bundle with the identifier, or null.

@@ -65,6 +65,7 @@ std::vector<std::string> Bundle::preferredLocalizations() const {
   }
   wanted.push_back("en");
   wanted.push_back("Base");
+  if (wanted == localizationsWanted_) return localizationsFound_;
   std::vector<std::string> found;
   auto consider = [&](const std::string& name) {
     std::error_code code;
@@ -80,6 +81,8 @@ std::vector<std::string> Bundle::preferredLocalizations() const {
       if (language == legacy.code) consider(legacy.folder);
     }
   }
+  localizationsWanted_ = std::move(wanted);
+  localizationsFound_ = found;
   return found;
 }
 

@@ -47,6 +47,23 @@ inline constexpr std::string_view kCFPreferencesAnyHost = "kCFPreferencesAnyHost
 // succeeded, which damaged file it kept aside (empty when none).
 std::string PreferencesLastError();
 
+// While one lives (they nest), each preference file is read at most once:
+// every value comes from that one reading, so that opening a dialog, whose
+// every control asks for its value, sees one consistent state of the files
+// and reads each once. Writes of this process are seen at once.
+class PreferenceReadSnapshot {
+ public:
+  PreferenceReadSnapshot();
+  ~PreferenceReadSnapshot();
+  PreferenceReadSnapshot(const PreferenceReadSnapshot&) = delete;
+  PreferenceReadSnapshot& operator=(const PreferenceReadSnapshot&) = delete;
+};
+
+namespace internal {
+// Which snapshot is open (a new number for each outermost one); 0 when none.
+unsigned long ReadSnapshotNumber();
+}  // namespace internal
+
 // Holds back the preference writes of this process while it lives: from the
 // moment the user presses Print until the job is printed, so that a job
 // that is not printed changes no preference, and each file is written once

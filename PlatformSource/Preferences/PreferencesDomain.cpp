@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Preferences/AtomicFile.h"
+#include "Preferences/Preferences.h"
 
 namespace platform {
 namespace {
@@ -47,10 +48,18 @@ std::size_t DropUnwritable(PlistValue& value) {
 
 }  // namespace
 
-PreferencesDomain::Contents PreferencesDomain::readFile() const {
-  Contents contents;
+const PreferencesDomain::Contents& PreferencesDomain::readFile(bool fresh) const {
+  const unsigned long snapshot = internal::ReadSnapshotNumber();
+  if (!fresh && snapshot != 0 && snapshot == lastReadSnapshot_) return lastRead_;
+  lastReadSnapshot_ = snapshot;
   bool missing = false;
-  auto bytes = ReadWholeFile(file_, &missing, &contents.why, shared_);
+  std::string why;
+  auto bytes = ReadWholeFile(file_, &missing, &why, shared_);
+  if (bytes && lastBytes_ == bytes) return lastRead_;
+  lastBytes_.reset();
+  Contents& contents = lastRead_;
+  contents = Contents{};
+  contents.why = std::move(why);
   if (!bytes) {
     contents.state = missing ? Contents::State::Missing : Contents::State::Unreadable;
     return contents;
@@ -67,12 +76,13 @@ PreferencesDomain::Contents PreferencesDomain::readFile() const {
     contents.why = std::to_string(dropped) + " entries whose key or text is not UTF-8 text left out";
   }
   contents.values = std::move(*value->asDictionary());
+  lastBytes_ = std::move(bytes);
   return contents;
 }
 
 std::optional<std::string> PreferencesDomain::copyValue(std::string_view key) const {
   if (auto changed = pending_.find(key); changed != pending_.end()) return changed->second;
-  Contents contents = readFile();
+  const Contents& contents = readFile();
   auto found = contents.values.find(std::string(key));
   if (found == contents.values.end() || !found->second.asString()) return std::nullopt;
   return *found->second.asString();
@@ -113,7 +123,7 @@ bool PreferencesDomain::synchronize(std::string* error, std::string* notice) {
 
   // Only a missing file reads as empty: writing over one that could not be
   // read would lose every key of other processes.
-  Contents contents = readFile();
+  Contents contents = readFile(true);
   if (contents.state == Contents::State::Unreadable) {
     if (error) *error = file_.string() + ": cannot be read, not overwritten: " + contents.why;
     return false;
@@ -141,6 +151,7 @@ bool PreferencesDomain::synchronize(std::string* error, std::string* notice) {
   }
   if (!WriteFileAtomically(file_, *xml, fileMode_, error)) return false;
   pending_.clear();
+  lastReadSnapshot_ = 0;  // what was read before is not the file any more
   return true;
 }
 

@@ -57,13 +57,19 @@ class PreferencesDomain {
     enum class State { Read, Missing, Damaged, Unreadable } state = State::Read;
     std::string why;
   };
-  Contents readFile() const;
+  // The file as it is now (within a read snapshot, as it was at its first
+  // reading there); parsed again only when its bytes changed since the
+  // last read. fresh: read even within a snapshot.
+  const Contents& readFile(bool fresh = false) const;
 
   std::filesystem::path file_;
   mode_t fileMode_;
   mode_t folderMode_;
   bool shared_;
   std::map<std::string, std::optional<std::string>, std::less<>> pending_;
+  mutable Contents lastRead_;
+  mutable std::optional<std::string> lastBytes_;  // what lastRead_ was parsed from
+  mutable unsigned long lastReadSnapshot_ = 0;    // the read snapshot it was read in
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include "PrinterOptions.h"
@@ -26,11 +27,18 @@ std::string ValueOf(const PrinterOptionsPage::OptionList& options, const Standar
   return value;
 }
 
-// A pop-up as wide as the page leaves it, not as its longest choice: the
-// page fits the dialog's width and scrolls only up and down.
+// A pop-up as wide as the page leaves it, at least 12 characters and an
+// icon, not as its longest choice: the page fits the dialog's width and
+// scrolls only up and down. (A size-adjust policy would do the same, but
+// makes every pop-up build its list window at once.)
 void FitWidth(QComboBox& combo) {
-  combo.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  combo.setMinimumContentsLength(12);
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  const QFontMetrics& metrics = combo.fontMetrics();
+  const QSize contents(metrics.horizontalAdvance(QLatin1Char('x')) * 12 + combo.iconSize().width() + 4,
+                       metrics.height());
+  combo.setMinimumWidth(combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, &combo).width());
+  combo.setSizePolicy(QSizePolicy::Ignored, combo.sizePolicy().verticalPolicy());
 }
 
 // Rows of one form share their caption column, so captions line up.

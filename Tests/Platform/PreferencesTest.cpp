@@ -216,6 +216,34 @@ TEST(PreferencesTest, UntouchedValuesAreWrittenBackUnchanged) {
   EXPECT_NE(text.find("<date>1900-06-01T12:00:00Z</date>"), std::string::npos) << text;
 }
 
+// Outside a read snapshot every value is the file's current one, however
+// alike the versions; inside, the file as first read there, until this
+// process writes it.
+TEST(PreferencesTest, ReadSnapshotKeepsOneStateOfTheFileUntilThisProcessWrites) {
+  PrivatePreferenceFolders folders;
+  std::filesystem::create_directories(File().parent_path());
+  auto rewrite = [](const std::string& value) {
+    qrk::test::WriteFile(File(), PlistFile("<key>a</key><string>" + value + "</string>"));
+  };
+  rewrite("1");
+  EXPECT_EQ(Copy("a"), "1");
+  rewrite("2");  // same size, maybe the same time stamp
+  EXPECT_EQ(Copy("a"), "2");
+  {
+    const PreferenceReadSnapshot snapshot;
+    EXPECT_EQ(Copy("a"), "2");
+    rewrite("3");
+    EXPECT_EQ(Copy("a"), "2");
+    ASSERT_TRUE(Set("b", "own"));
+    ASSERT_TRUE(Sync()) << PreferencesLastError();
+    EXPECT_EQ(Copy("a"), "3");
+    EXPECT_EQ(Copy("b"), "own");
+  }
+  rewrite("4");
+  EXPECT_EQ(Copy("a"), "4");
+  EXPECT_EQ(Copy("b"), std::nullopt);
+}
+
 TEST(PreferencesTest, TwoProcessesWritingDifferentKeysBothSurvive) {
   PrivatePreferenceFolders folders;
   constexpr int kCount = 40;

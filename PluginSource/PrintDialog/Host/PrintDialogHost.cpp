@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Preferences/Preferences.h"
+
 namespace platform {
 
 // The callback object of one plug-in: the dialog's context, and PPD choices
@@ -86,6 +88,7 @@ bool PrintDialogHost::setPrinter(const std::string& printerID, const std::filesy
 }
 
 std::size_t PrintDialogHost::createPanels() {
+  const PreferenceReadSnapshot snapshot;
   for (std::size_t i = 0; i < plugIns_.size(); ++i) {
     auto made = plugIns_[i].entry->PDEPanelsForType(kPrintDialogTypeID, callbacks_[i].get());
     for (auto& panel : made) {
@@ -229,6 +232,7 @@ void PrintDialogHost::open(Outcome& outcome) {
   // A printer that none of the plug-ins serves still prints, with no panels.
   outcome.restored = true;
   if (panels_.empty()) return;
+  const PreferenceReadSnapshot snapshot;
   showPanel(0);
   outcome.restored = restoreValues(&outcome.errors);
 }
