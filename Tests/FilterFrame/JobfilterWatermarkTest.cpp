@@ -196,9 +196,9 @@ TEST(JobFilterWatermark, MissingTextKeysGetVisibleDefaultsAndAWarning) {
 // infinite, NaN or sub-point height gives the default size.
 TEST(JobFilterWatermark, MissingFontSizeComesFromAUsableHeightOnly) {
   const std::pair<std::string, std::string> cases[] = {
-      {"20", "/Helvetica 20 selectfont"},  {"1e300", "/Helvetica 48 selectfont"},
+      {"20", "/Helvetica 20 selectfont"},     {"1e300", "/Helvetica 48 selectfont"},
       {"-1e300", "/Helvetica 48 selectfont"}, {"nan", "/Helvetica 48 selectfont"},
-      {"0.2", "/Helvetica 48 selectfont"}, {"1e9", "/Helvetica 1000000000 selectfont"},
+      {"0.2", "/Helvetica 48 selectfont"},    {"1e9", "/Helvetica 1000000000 selectfont"},
   };
   for (const auto& [height, line] : cases) {
     std::string options = TextOptions("0");
