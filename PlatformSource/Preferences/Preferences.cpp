@@ -172,9 +172,7 @@ PreferenceReadSnapshot::PreferenceReadSnapshot() {
 
 PreferenceReadSnapshot::~PreferenceReadSnapshot() { --OpenReadSnapshots().depth; }
 
-unsigned long internal::ReadSnapshotNumber() {
-  return OpenReadSnapshots().depth > 0 ? OpenReadSnapshots().number : 0;
-}
+unsigned long internal::ReadSnapshotNumber() { return OpenReadSnapshots().depth > 0 ? OpenReadSnapshots().number : 0; }
 
 PreferenceWriteBatch::PreferenceWriteBatch() { CurrentBatch().open = true; }
 
