@@ -1,10 +1,15 @@
-// Secret Service items through libsecret.
+// Secret Service items through libsecret, loaded on the first request: a
+// command that touches no password never loads it, nor the session-bus
+// libraries it brings (a print server has neither keyring nor session).
 #include "Credentials/CredentialStore.h"
 
+#include <dlfcn.h>
 #include <libsecret/secret.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -37,6 +42,57 @@ const SecretSchema* Schema() {
                                       nullptr,
                                       nullptr};
   return &schema;
+}
+
+// Why no keyring can be reached, or empty: the Secret Service is on the
+// session bus, which is found as the bus library finds it (the address in
+// the environment, the user's runtime folder, or started for an X display).
+// Without one, asking would only load the libraries to be told so.
+std::string NoSessionBus() {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address && *address) return {};
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  struct stat bus {};
+  if (runtime && *runtime && ::stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode)) {
+    return {};
+  }
+  const char* display = std::getenv("DISPLAY");
+  if (display && *display) return {};
+  return "no session bus, so no keyring (DBUS_SESSION_BUS_ADDRESS is not set)";
+}
+
+// The keyring library's functions, or why it could not be loaded.
+struct SecretLibrary {
+  decltype(&secret_password_store_sync) store = nullptr;
+  decltype(&secret_password_lookup_sync) lookup = nullptr;
+  decltype(&secret_password_clear_sync) clear = nullptr;
+  decltype(&secret_password_free) free = nullptr;
+  decltype(&g_error_free) freeError = nullptr;
+  std::string problem;
+};
+
+const SecretLibrary& Secrets() {
+  static const SecretLibrary library = [] {
+    SecretLibrary loaded;
+    void* handle = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      loaded.problem = std::string("the keyring library cannot be loaded: ") + dlerror();
+      return loaded;
+    }
+    bool complete = true;
+    auto find = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+      complete = complete && function != nullptr;
+    };
+    find(loaded.store, "secret_password_store_sync");
+    find(loaded.lookup, "secret_password_lookup_sync");
+    find(loaded.clear, "secret_password_clear_sync");
+    find(loaded.free, "secret_password_free");
+    find(loaded.freeError, "g_error_free");
+    if (!complete) loaded.problem = "the keyring library lacks a function this driver needs";
+    return loaded;
+  }();
+  return library;
 }
 
 std::string& LastError() {
@@ -99,13 +155,16 @@ bool MakeAttributes(std::string_view key, std::string_view applicationID, std::s
 
 CredentialStatus Fail(GError* error) {
   LastError() = error && error->message ? error->message : "Secret Service unavailable";
-  g_clear_error(&error);
+  if (error) Secrets().freeError(error);
   Refusal() = LastError();
   return CredentialStatus::Unavailable;
 }
 
-// Answers Unavailable, without asking, once the service has refused.
+// Answers Unavailable, without asking, once the service has refused, or
+// when there is no session bus or no keyring library.
 bool RefusedBefore() {
+  if (Refusal().empty()) Refusal() = NoSessionBus();
+  if (Refusal().empty()) Refusal() = Secrets().problem;
   if (Refusal().empty()) return false;
   LastError() = Refusal();
   return true;
@@ -131,9 +190,9 @@ CredentialStatus StoreCredential(std::string_view key, std::string_view secret, 
   std::string label = "Printer driver: " + a.key;
   GError* error = nullptr;
   const gboolean stored = OffThisThread([&] {
-    return secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), text.c_str(), nullptr, &error,
-                                      "application", a.application.c_str(), "user", a.user.c_str(), "host",
-                                      a.host.c_str(), "key", a.key.c_str(), nullptr);
+    return Secrets().store(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), text.c_str(), nullptr, &error,
+                           "application", a.application.c_str(), "user", a.user.c_str(), "host", a.host.c_str(), "key",
+                           a.key.c_str(), nullptr);
   });
   WipeSecret(text);
   if (!stored) return Fail(error);
@@ -150,16 +209,16 @@ CredentialStatus LookupCredential(std::string_view key, std::string* secret, std
   ++Requests().lookups;
   GError* error = nullptr;
   gchar* found = OffThisThread([&] {
-    return secret_password_lookup_sync(Schema(), nullptr, &error, "application", a.application.c_str(), "user",
-                                       a.user.c_str(), "host", a.host.c_str(), "key", a.key.c_str(), nullptr);
+    return Secrets().lookup(Schema(), nullptr, &error, "application", a.application.c_str(), "user", a.user.c_str(),
+                            "host", a.host.c_str(), "key", a.key.c_str(), nullptr);
   });
   if (error) {
-    secret_password_free(found);
+    Secrets().free(found);
     return Fail(error);
   }
   if (!found) return CredentialStatus::NotFound;
   secret->assign(found);
-  secret_password_free(found);  // wipes the service's copy
+  Secrets().free(found);  // wipes the service's copy
   return CredentialStatus::Ok;
 }
 
@@ -171,8 +230,8 @@ CredentialStatus RemoveCredential(std::string_view key, std::string_view applica
   ++Requests().removals;
   GError* error = nullptr;
   OffThisThread([&] {
-    return secret_password_clear_sync(Schema(), nullptr, &error, "application", a.application.c_str(), "user",
-                                      a.user.c_str(), "host", a.host.c_str(), "key", a.key.c_str(), nullptr);
+    return Secrets().clear(Schema(), nullptr, &error, "application", a.application.c_str(), "user", a.user.c_str(),
+                           "host", a.host.c_str(), "key", a.key.c_str(), nullptr);
   });
   if (error) return Fail(error);
   return CredentialStatus::Ok;

@@ -107,15 +107,30 @@ TEST_F(CredentialStoreTest, NoPasswordAppearsInAnyFile) {
   EXPECT_THAT(Remove(), Succeeds());
 }
 
+// A session bus without a keyring refuses once, and nothing more is asked;
+// with no session bus at all the keyring library is not even loaded.
 TEST(CredentialStoreWithoutServiceTest, StoresNothingAnywhere) {
   qrk::test::TemporaryFolder home;
   const std::string secret = "Passcode-without-service";
-  auto result = qrk::test::RunProgram(
-      {PREFERENCES_WRITER, "store-credential", qrk::test::KeyOfThisTest(kKeyBase), secret},
-      {"DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home.path() / "no-bus").string(), "HOME=" + home.path().string(),
-       "XDG_CONFIG_HOME=" + home.path().string(), "XDG_DATA_HOME=" + home.path().string(), "DISPLAY="});
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.output, "store not-stored lookup not-found\n");
+  const std::string homeVariables[] = {"HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + home.path().string(),
+                                       "XDG_DATA_HOME=" + home.path().string(),
+                                       "XDG_RUNTIME_DIR=" + home.path().string(), "DISPLAY="};
+  const struct {
+    std::string bus;
+    std::string answer;
+  } cases[] = {
+      {"unix:path=" + (home.path() / "no-bus").string(),
+       "store not-stored lookup not-found requests 1 keyring library loaded\n"},
+      {"", "store not-stored lookup not-found requests 0 keyring library not loaded\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> environment(std::begin(homeVariables), std::end(homeVariables));
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + c.bus);
+    auto result = qrk::test::RunProgram(
+        {PREFERENCES_WRITER, "store-credential", qrk::test::KeyOfThisTest(kKeyBase), secret}, environment);
+    EXPECT_EQ(result.status, 0) << c.bus;
+    EXPECT_EQ(result.output, c.answer) << c.bus;
+  }
   EXPECT_TRUE(FilesHolding(home.path(), secret).empty());
 }
 

@@ -2,12 +2,15 @@
 //   write <current|any> <prefix> <count>   one key per synchronization
 //   churn <current|any> <keys>             rewrites all keys, generation after
 //                                          generation, printing each one done
-//   store-credential <key> <secret>        prints the store's answer
+//   store-credential <key> <secret>        prints the store's answer, the
+//                                          requests made and whether the
+//                                          keyring library was loaded
 //   store-shared <key> <text>              the same for the any-user file,
 //                                          printing the text it then finds
 // Exits 0 when every step succeeded.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,17 @@ namespace {
 
 std::string_view Domain(std::string_view which) {
   return which == "any" ? kCFPreferencesAnyUser : kCFPreferencesCurrentUser;
+}
+
+// Whether the process has mapped the Secret Service library.
+bool KeyringLibraryLoaded() {
+  std::FILE* maps = std::fopen("/proc/self/maps", "r");
+  if (!maps) return false;
+  char line[4096];
+  bool found = false;
+  while (!found && std::fgets(line, sizeof line, maps)) found = std::strstr(line, "libsecret-1.so") != nullptr;
+  std::fclose(maps);
+  return found;
 }
 
 bool Sync(std::string_view user) {
@@ -67,8 +81,10 @@ int main(int argc, char** argv) {
     std::string found;
     CredentialStatus lookup = LookupCredential(argv[2], &found, kCFPreferencesAnyApplication, kCFPreferencesCurrentUser,
                                                kCFPreferencesCurrentHost);
-    std::fprintf(stdout, "store %s lookup %s\n", status == CredentialStatus::Ok ? "ok" : "not-stored",
-                 lookup == CredentialStatus::Ok ? "found" : "not-found");
+    std::fprintf(stdout, "store %s lookup %s requests %zu keyring library %s\n",
+                 status == CredentialStatus::Ok ? "ok" : "not-stored",
+                 lookup == CredentialStatus::Ok ? "found" : "not-found", CredentialRequestCount().total(),
+                 KeyringLibraryLoaded() ? "loaded" : "not loaded");
     return 0;
   }
   if (mode == "store-shared" && argc == 4) {
