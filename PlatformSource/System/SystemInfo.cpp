@@ -42,9 +42,14 @@ std::string CSCopyMachineName() {
 }
 
 std::string LoginName() {
-  if (const char* login = ::getlogin()) return login;
-  if (const passwd* user = ::getpwuid(::geteuid())) return user->pw_name;
-  return {};
+  // A process keeps its login for life; every control that names the user
+  // asks, and each answer reads the user database.
+  static const std::string name = [] {
+    if (const char* login = ::getlogin()) return std::string(login);
+    if (const passwd* user = ::getpwuid(::geteuid())) return std::string(user->pw_name);
+    return std::string();
+  }();
+  return name;
 }
 
 int Gestalt(std::uint32_t selector, std::int32_t* response) {
