@@ -155,24 +155,9 @@ bool CFPreferencesSynchronize(std::string_view applicationID, std::string_view u
   return ok;
 }
 
-namespace {
-struct ReadSnapshots {
-  int depth = 0;
-  unsigned long number = 0;  // of the open outermost snapshot, or the last
-};
-ReadSnapshots& OpenReadSnapshots() {
-  static ReadSnapshots snapshots;
-  return snapshots;
-}
-}  // namespace
+PreferenceReadSnapshot::PreferenceReadSnapshot() { PreferencesDomain::OpenReadSnapshot(); }
 
-PreferenceReadSnapshot::PreferenceReadSnapshot() {
-  if (OpenReadSnapshots().depth++ == 0) ++OpenReadSnapshots().number;
-}
-
-PreferenceReadSnapshot::~PreferenceReadSnapshot() { --OpenReadSnapshots().depth; }
-
-unsigned long internal::ReadSnapshotNumber() { return OpenReadSnapshots().depth > 0 ? OpenReadSnapshots().number : 0; }
+PreferenceReadSnapshot::~PreferenceReadSnapshot() { PreferencesDomain::CloseReadSnapshot(); }
 
 PreferenceWriteBatch::PreferenceWriteBatch() { CurrentBatch().open = true; }
 

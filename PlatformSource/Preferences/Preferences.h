@@ -59,11 +59,6 @@ class PreferenceReadSnapshot {
   PreferenceReadSnapshot& operator=(const PreferenceReadSnapshot&) = delete;
 };
 
-namespace internal {
-// Which snapshot is open (a new number for each outermost one); 0 when none.
-unsigned long ReadSnapshotNumber();
-}  // namespace internal
-
 // Holds back the preference writes of this process while it lives: from the
 // moment the user presses Print until the job is printed, so that a job
 // that is not printed changes no preference, and each file is written once

@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "Preferences/AtomicFile.h"
-#include "Preferences/Preferences.h"
 
 namespace platform {
 namespace {
@@ -46,10 +45,28 @@ std::size_t DropUnwritable(PlistValue& value) {
   return dropped;
 }
 
+struct ReadSnapshots {
+  int depth = 0;
+  unsigned long number = 0;  // of the open outermost snapshot, or the last
+};
+ReadSnapshots& OpenSnapshots() {
+  static ReadSnapshots snapshots;
+  return snapshots;
+}
+
+// Which snapshot is open (a new number for each outermost one); 0 when none.
+unsigned long OpenSnapshotNumber() { return OpenSnapshots().depth > 0 ? OpenSnapshots().number : 0; }
+
 }  // namespace
 
+void PreferencesDomain::OpenReadSnapshot() {
+  if (OpenSnapshots().depth++ == 0) ++OpenSnapshots().number;
+}
+
+void PreferencesDomain::CloseReadSnapshot() { --OpenSnapshots().depth; }
+
 const PreferencesDomain::Contents& PreferencesDomain::readFile(bool fresh) const {
-  const unsigned long snapshot = internal::ReadSnapshotNumber();
+  const unsigned long snapshot = OpenSnapshotNumber();
   if (!fresh && snapshot != 0 && snapshot == lastReadSnapshot_) return lastRead_;
   lastReadSnapshot_ = snapshot;
   bool missing = false;

@@ -49,6 +49,10 @@ class PreferencesDomain {
 
   const std::filesystem::path& file() const { return file_; }
 
+  // A read snapshot (PreferenceReadSnapshot) opens and closes; they nest.
+  static void OpenReadSnapshot();
+  static void CloseReadSnapshot();
+
  private:
   // What reading the file found: its values, and whether it is missing,
   // damaged (why) or unreadable (why).
