@@ -43,13 +43,17 @@ bool SafeNamePart(std::string_view name) {
 }
 
 // The host part of a current-host file name: the host name with every
-// character unfit for a file name replaced.
-std::string HostPart() {
-  std::string host = HostName();
-  for (char& c : host) {
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) c = '_';
-  }
-  return host.empty() ? "localhost" : host;
+// character unfit for a file name replaced. Taken once, so that a process
+// keeps the same current-host files (and every preference call asks).
+const std::string& HostPart() {
+  static const std::string part = [] {
+    std::string host = HostName();
+    for (char& c : host) {
+      if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) c = '_';
+    }
+    return host.empty() ? std::string("localhost") : host;
+  }();
+  return part;
 }
 
 // The open write batch: the domains whose writes it holds back.
@@ -145,6 +149,11 @@ bool CFPreferencesSynchronize(std::string_view applicationID, std::string_view u
   }
   std::string error, notice;
   if (CurrentBatch().open) {
+    // Judged once per batch: every control of a panel synchronizes.
+    if (CurrentBatch().domains.contains(domain)) {
+      LastError().clear();
+      return true;
+    }
     const bool could = domain->writable(&error);
     if (could) CurrentBatch().domains.insert(domain);
     LastError() = could ? "" : error;
