@@ -14,6 +14,7 @@
 #include <future>
 #include <memory>
 #include <thread>
+#include <type_traits>
 
 #include "Credentials/CredentialError.h"
 #include "Preferences/Preferences.h"
