@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "JobContext.h"
 #include "Watermark.h"
@@ -193,6 +194,38 @@ TEST_F(WatermarkGeometry, SheetCells) {
     EXPECT_NEAR(cell.scale, c.scale, 1e-5) << c.rows << "x" << c.columns << " cell " << c.cell;
     EXPECT_EQ(cell.rotation, c.rotation) << c.rows << "x" << c.columns << " cell " << c.cell;
   }
+
+  // Pages the chain turns: laid out in the sheet as they are read, each
+  // standing upright there (the chain's lines for the same sheets).
+  struct TurnedCase {
+    int orientation, rows, columns, direction, cell;
+    double tx, ty, scale;
+    int rotation;
+  } turned[] = {
+      {kOrientationLandscape, 1, 2, 1, 0, 57.5, 396, 0.627451, 0},
+      {kOrientationLandscape, 1, 2, 1, 1, 57.5, 12, 0.627451, 0},
+      {kOrientationLandscape, 2, 2, 1, 0, 306, 13.8, 0.480392, 90},
+      {kOrientationLandscape, 2, 2, 1, 3, 600, 397.8, 0.480392, 90},
+      {kOrientationLandscape, 3, 2, 7, 0, 12, 55.2, 0.371212, 0},
+      {kOrientationLandscape, 3, 2, 7, 3, 306, 55.2, 0.371212, 0},
+      {kOrientationReverseLandscape, 3, 2, 1, 0, 600, 282.4, 0.371212, 180},
+      {kOrientationReverseLandscape, 3, 2, 1, 5, 306, 736.8, 0.371212, 180},
+      {kOrientationReversePortrait, 2, 2, 1, 0, 600, 394.2, 0.480392, 180},
+      {kOrientationReversePortrait, 1, 2, 1, 0, 57.5, 780, 0.627451, 270},
+  };
+  for (const TurnedCase& c : turned) {
+    jobContext.chainOrientation = c.orientation;
+    Layout(c.rows, c.columns, c.direction);
+    SheetCell cell;
+    const std::string what = "orientation " + std::to_string(c.orientation) + ", " + std::to_string(c.rows) + "x" +
+                             std::to_string(c.columns) + " cell " + std::to_string(c.cell);
+    EXPECT_EQ(GetSheetCell(c.cell, &cell), 1) << what;
+    EXPECT_NEAR(cell.tx, c.tx, 0.1) << what;
+    EXPECT_NEAR(cell.ty, c.ty, 0.1) << what;
+    EXPECT_NEAR(cell.scale, c.scale, 1e-5) << what;
+    EXPECT_EQ(cell.rotation, c.rotation) << what;
+  }
+  jobContext.chainOrientation = 0;
   jobContext.sheet = {};
 
   // Without a paper size there is nothing to fit.

@@ -1,15 +1,17 @@
 // Watermarks on the sheets CUPS users ask for with "number-up" (and
 // "number-up-layout"), without the dialog's layout keys: each logical page
 // carries its watermark at its own centre, at the scale of its content, and
-// the first page alone where only the first is marked. Where each logical
-// page landed is read from the rendered content itself (a black square of
-// known size and place on every page), so the check does not depend on how
-// the chain fits pages into the printable area.
+// the first page alone where only the first is marked, also on pages the
+// chain turns to landscape ("orientation-requested"). Where each logical
+// page landed, and how it was turned, is read from the rendered content
+// itself (a black square of known size and place on every page), so the
+// check does not depend on how the chain imposes the pages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FilterRun.h"
@@ -97,14 +99,16 @@ struct Case {
   int firstCell = 0;  // the grid cell that holds the sheet's first page
   int orientation = 1;
   bool atPageBegin = false;
-  bool missingKeys = false;  // a text watermark without font type and density
+  bool missingKeys = false;      // a text watermark without font type and density
+  int orientationRequested = 0;  // IPP orientation-requested, or none
 };
 
 std::string Describe(const Case& c) {
   return std::string(c.image ? "image" : "text") + " number-up=" + std::to_string(c.numberUp) +
          (c.layout.empty() ? "" : " number-up-layout=" + c.layout) + (c.onlyFirst ? " only first" : "") +
          (c.atPageBegin ? " at page begin" : "") + " orientation " + std::to_string(c.orientation) +
-         (c.missingKeys ? " without font type and density" : "");
+         (c.missingKeys ? " without font type and density" : "") +
+         (c.orientationRequested != 0 ? " orientation-requested=" + std::to_string(c.orientationRequested) : "");
 }
 
 std::vector<std::string> Options(const Case& c, const fs::path& image) {
@@ -125,25 +129,39 @@ std::vector<std::string> Options(const Case& c, const fs::path& image) {
   }
   for (std::string& option : options) option = kKey + option;
   if (!c.layout.empty()) options.push_back("number-up-layout=" + c.layout);
+  if (c.orientationRequested != 0) options.push_back("orientation-requested=" + std::to_string(c.orientationRequested));
   return options;
+}
+
+// How many quarter turns counterclockwise the page in `cell` was turned by:
+// its square sits at the page's lower left, so the corner of the cell it is
+// nearest tells.
+int QuarterTurnsOf(const Box& square, const Box& cell) {
+  const bool right = (square.x0 + square.x1) / 2 > (cell.x0 + cell.x1) / 2;
+  const bool up = (square.y0 + square.y1) / 2 > (cell.y0 + cell.y1) / 2;
+  return up ? (right ? 2 : 3) : (right ? 1 : 0);
 }
 
 // Checks the watermark of the logical page in `cell`: centred on the page
 // whose square is `square`, and for an image at the page's scale.
-void CheckMark(const Page& page, const Box& cell, const Box& square, const Case& c, int pageTurns,
+// `landscapePage`: the page's user space is on its side (792 x 612), as the
+// chain takes a PostScript job's to be when it turns it to landscape.
+void CheckMark(const Page& page, const Box& cell, const Box& square, const Case& c, bool landscapePage,
                const std::string& what) {
   const Box mark = MarkIn(page, cell, c.image);
   ASSERT_FALSE(mark.Empty()) << what << ": no watermark";
   // Alone on its sheet the page is the sheet (a PDF's content is fitted a
   // little inside it, the watermark is not); on an N-up sheet the page's
-  // centre and scale come from its square: a quarter turn counterclockwise
-  // takes the page's x axis up the sheet.
+  // centre and scale come from its square, turned as the page is.
   const bool alone = c.numberUp == 1;
+  const int turns = QuarterTurnsOf(square, cell);
   const double scale = alone ? 1 : std::min(square.Width(), square.Height()) / kSquareSide;
-  const double dx = (kPaperWidth / 2 - kSquareCentre) * scale, dy = (kPaperHeight / 2 - kSquareCentre) * scale;
-  const double squareX = (square.x0 + square.x1) / 2, squareY = (square.y0 + square.y1) / 2;
-  const double centreX = alone ? kPaperWidth / 2 : pageTurns % 2 == 0 ? squareX + dx : squareX - dy;
-  const double centreY = alone ? kPaperHeight / 2 : pageTurns % 2 == 0 ? squareY + dy : squareY + dx;
+  const double pageWidth = landscapePage ? kPaperHeight : kPaperWidth;
+  const double pageHeight = landscapePage ? kPaperWidth : kPaperHeight;
+  double dx = (pageWidth / 2 - kSquareCentre) * scale, dy = (pageHeight / 2 - kSquareCentre) * scale;
+  for (int t = 0; t < turns; ++t) dx = std::exchange(dy, dx) * -1;  // a quarter turn: (x, y) -> (-y, x)
+  const double centreX = alone ? kPaperWidth / 2 : (square.x0 + square.x1) / 2 + dx;
+  const double centreY = alone ? kPaperHeight / 2 : (square.y0 + square.y1) / 2 + dy;
   // Within the two pixels that finding the square and the mark may miss by:
   // the cells must be the chain's own (a grid of the whole sheet where the
   // chain fits PostScript pages into the printable area is 6 to 15 points
@@ -151,8 +169,11 @@ void CheckMark(const Page& page, const Box& cell, const Box& square, const Case&
   const double slack = 2.5 * kPointsPerPixel;
   EXPECT_NEAR((mark.x0 + mark.x1) / 2, centreX, slack) << what << ": off the page's centre across";
   EXPECT_NEAR((mark.y0 + mark.y1) / 2, centreY, slack) << what << ": off the page's centre up";
-  if (!c.image) return;
-  const bool turned = (pageTurns + (c.orientation == 2 || c.orientation == 4 ? 1 : 0)) % 2 == 1;
+  if (!c.image || alone) return;
+  // The image stands on the watermark's page: the logical page, turned a
+  // quarter more where a landscape watermark lies on an upright page.
+  const bool sidewaysMark = c.orientation == 2 || c.orientation == 4;
+  const bool turned = (turns + (sidewaysMark && !landscapePage ? 1 : 0)) % 2 == 1;
   const double width = (turned ? kImageHeight : kImageWidth) * scale;
   const double height = (turned ? kImageWidth : kImageHeight) * scale;
   EXPECT_NEAR(mark.Width() + kPointsPerPixel, width, 2 * kPointsPerPixel) << what << ": not at the page's scale";
@@ -183,10 +204,23 @@ TEST_P(WatermarkLayoutRendering, EachLogicalPageCarriesItsWatermarkAtItsCentre) 
       {true, 2, "", false, 0, 1, true},
       {true, 4, "", false, 0, 1, true},
       {true, 4, "rltb", true, 1},
+      // Turned to landscape by the chain, the watermark with them. Landscape
+      // stacks upright pages from the top and fills quarter-turned
+      // quadrants from the lower left; reverse landscape is the same turned
+      // half around, reverse portrait the upright sheet so turned.
+      {false, 2, "", true, 1, 2, false, false, 4},
+      {false, 4, "", true, 2, 2, false, false, 4},
+      {false, 4, "tbrl", true, 0, 2, false, false, 4},
+      {true, 2, "", false, 0, 4, false, false, 5},
+      {true, 4, "", true, 1, 4, false, false, 5},
+      {false, 2, "", true, 1, 3, false, false, 6},
   };
   for (const Case& c : cases) {
     // Jobs with page procedures draw in their own (here upright) page space.
-    if (c.orientation != 1 && kind == JobKind::kPageProcedures) continue;
+    if ((c.orientation != 1 || c.orientationRequested != 0) && kind == JobKind::kPageProcedures) continue;
+    // The chain takes a PostScript job's page to be on its side when it
+    // turns it to landscape; a PDF's page keeps its own shape.
+    const bool landscapePage = kind != JobKind::kPdf && (c.orientationRequested == 4 || c.orientationRequested == 5);
     const std::string what = std::string(JobKindName(kind)) + " " + Describe(c);
     const std::string postScript = PostScriptOf(PrintThroughChain(folder.path(), job, c.numberUp, Options(c, image)));
     ASSERT_FALSE(postScript.empty()) << what << ": the chain failed";
@@ -195,7 +229,6 @@ TEST_P(WatermarkLayoutRendering, EachLogicalPageCarriesItsWatermarkAtItsCentre) 
     ASSERT_EQ(static_cast<int>(rendering.pages.size()), kPages / c.numberUp) << what;
 
     const std::vector<Box> grid = Grid(c.numberUp);
-    const int pageTurns = c.numberUp == 2 ? 1 : 0;  // 2-up turns the pages onto the sheet
     for (size_t sheet = 0; sheet < rendering.pages.size(); ++sheet) {
       const Page& page = rendering.pages[sheet];
       for (size_t cell = 0; cell < grid.size(); ++cell) {
@@ -204,7 +237,7 @@ TEST_P(WatermarkLayoutRendering, EachLogicalPageCarriesItsWatermarkAtItsCentre) 
         ASSERT_FALSE(square.Empty()) << where << ": no content";
         const bool marked = !c.onlyFirst || (sheet == 0 && static_cast<int>(cell) == c.firstCell);
         if (marked) {
-          CheckMark(page, grid[cell], square, c, pageTurns, where);
+          CheckMark(page, grid[cell], square, c, landscapePage, where);
         } else {
           EXPECT_TRUE(MarkIn(page, grid[cell], c.image).Empty()) << where << ": a watermark on a page not the first";
         }

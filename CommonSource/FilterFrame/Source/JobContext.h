@@ -120,6 +120,10 @@ struct JobContext {
   FeaturesOption qpjlOptionFeatures;
   WatermarkOption psOptionWatermark;
   SheetGeometry sheet;
+  // The orientation the print chain turns the job's pages to (a
+  // WatermarkOrientation value; 0 is upright), from "orientation-requested"
+  // or "landscape".
+  int32_t chainOrientation;
   char psOptionSpecialPage[kStdTextSize];
 };
 

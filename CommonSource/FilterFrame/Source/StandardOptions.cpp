@@ -621,5 +621,6 @@ int StandardOptionsGetTicket(char* const* arguments, const QueueSettings& queue,
   const bool dialogWatermark = jobContext.psOptionWatermark.Name[0] != '\0';
   if (ReadWatermark(reader) || blocks || dialogWatermark) ReadLayout(reader);
   ReadSheet(reader);
+  jobContext.chainOrientation = JobOrientation(reader);
   return 1;
 }

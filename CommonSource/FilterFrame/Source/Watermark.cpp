@@ -80,27 +80,45 @@ int LogicalPagesPerSheet() {
   return n;
 }
 
-// How a logical page's default user space sits in the sheet's default user
-// space: its cell on an N-up sheet, and a landscape page turned onto the
-// upright page as the printer turns landscape pages (a quarter turn
-// counterclockwise; reverse landscape the other way). Empty for an upright
-// page alone on its sheet.
+// "tx ty translate angle rotate", and the same undone; three quarters
+// counterclockwise are written as a quarter clockwise.
+int SignedAngle(int angle) { return angle > 180 ? angle - 360 : angle; }
+std::string TurnLines(const PageTurn& turn) {
+  if (turn.angle == 0) return "";
+  char lines[96];
+  std::snprintf(lines, sizeof lines, "%.10g %.10g translate %d rotate ", turn.tx, turn.ty, SignedAngle(turn.angle));
+  return lines;
+}
+std::string UndoneTurnLines(const PageTurn& turn) {
+  if (turn.angle == 0) return "";
+  char lines[96];
+  std::snprintf(lines, sizeof lines, "%d rotate %.10g %.10g translate ", -SignedAngle(turn.angle), -turn.tx, -turn.ty);
+  return lines;
+}
+
+// How the watermark's page sits in the sheet's default user space: the
+// logical page where the print chain put it (its cell on an N-up sheet,
+// turned as the chain turns pages of the job's orientation), and within it
+// the watermark's own orientation where that differs from the job's (a
+// dialog's landscape watermark on pages the chain keeps upright is turned
+// as the printer turns landscape pages). Empty for an upright page alone on
+// its sheet.
 std::string LogicalPageFrame(int page) {
   std::string frame;
-  char piece[128];
+  double sheetWidth, sheetHeight;
+  GetSheetSize(&sheetWidth, &sheetHeight);
+  const PageTurn chain = OrientationTurn(jobContext.chainOrientation, sheetWidth, sheetHeight);
   SheetCell cell;
   if (GetSheetCell(page, &cell) != 0) {
-    std::snprintf(piece, sizeof piece, "%.4f %.4f translate %d rotate %.6f dup scale ", cell.tx, cell.ty, cell.rotation,
+    char lines[128];
+    std::snprintf(lines, sizeof lines, "%.4f %.4f translate %d rotate %.6f dup scale ", cell.tx, cell.ty, cell.rotation,
                   cell.scale);
-    frame += piece;
+    frame += lines;
+  } else {
+    frame += TurnLines(chain);
   }
-  if (W.Orientation == kOrientationLandscape) {
-    std::snprintf(piece, sizeof piece, "%d 0 translate 90 rotate ", W.PaperWidth);
-    frame += piece;
-  } else if (W.Orientation == kOrientationReverseLandscape) {
-    std::snprintf(piece, sizeof piece, "0 %d translate -90 rotate ", W.PaperHeight);
-    frame += piece;
-  }
+  const PageTurn own = OrientationTurn(W.Orientation, W.PaperWidth, W.PaperHeight);
+  if (own.angle != chain.angle) frame += UndoneTurnLines(chain) + TurnLines(own);
   return frame;
 }
 

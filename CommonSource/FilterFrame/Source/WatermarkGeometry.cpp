@@ -69,6 +69,28 @@ void SheetGridCell(int index, int rows, int columns, int direction, int* row, in
   }
 }
 
+// Where the point (x, y) of a frame that is the width x height sheet turned
+// counterclockwise by `turn` (a multiple of 90 degrees) lies on the sheet.
+void TurnedPoint(int turn, double width, double height, double x, double y, double* X, double* Y) {
+  switch (turn) {
+    case 90:
+      *X = width - y;
+      *Y = x;
+      return;
+    case 180:
+      *X = width - x;
+      *Y = height - y;
+      return;
+    case 270:
+      *X = y;
+      *Y = height - x;
+      return;
+    default:
+      *X = x;
+      *Y = y;
+  }
+}
+
 }  // namespace
 
 int TruncateToInt(double value) {
@@ -252,6 +274,26 @@ void GetTranslateValue(int imageWidth, int imageHeight, double scale, int* rotat
   }
 }
 
+PageTurn OrientationTurn(int orientation, double width, double height) {
+  switch (orientation) {
+    case kOrientationLandscape:
+      return {width, 0, 90};
+    case kOrientationReverseLandscape:
+      return {0, height, 270};
+    case kOrientationReversePortrait:
+      return {width, height, 180};
+    default:
+      return {};
+  }
+}
+
+void GetSheetSize(double* width, double* height) {
+  const SheetGeometry& sheet = jobContext.sheet;
+  const bool known = sheet.width > 0 && sheet.height > 0;
+  *width = known ? sheet.width : W.PaperWidth;
+  *height = known ? sheet.height : W.PaperHeight;
+}
+
 int GetSheetCell(int cell, SheetCell* out) {
   *out = SheetCell{};
   const int n = NUpCount();
@@ -261,35 +303,42 @@ int GetSheetCell(int cell, SheetCell* out) {
   const SheetGeometry& sheet = jobContext.sheet;
   const bool known = sheet.width > 0 && sheet.height > 0 && sheet.right > sheet.left && sheet.top > sheet.bottom;
   const double PW = known ? sheet.width : W.PaperWidth, PH = known ? sheet.height : W.PaperHeight;
-  const double left = known ? sheet.left : 0, bottom = known ? sheet.bottom : 0;
-  const double areaWidth = known ? sheet.right - sheet.left : PW, areaHeight = known ? sheet.top - sheet.bottom : PH;
   if ((!IsSquareNUp(n) && !IsOblongNUp(n)) || cell < 0 || cell >= n || PW <= 0 || PH <= 0) return 0;
 
-  // The cells' frame: the printable area, or the area turned to lie on its
-  // side, so that the turned logical pages stand in rows along its length.
-  const bool turned = IsOblongNUp(n);
-  const double frameWidth = turned ? areaHeight : areaWidth, frameHeight = turned ? areaWidth : areaHeight;
-  const int R = LayoutRows(), C = LayoutColumns();
-  const int rows = turned ? std::min(R, C) : R, columns = turned ? std::max(R, C) : C;
+  // The frame the cells are laid out in: the sheet turned by `turn`.
+  const int chain = jobContext.chainOrientation;
+  const bool pagesOnTheirSide = Sideways(chain);
+  int turn = OrientationTurn(chain, PW, PH).angle;
+  if (IsOblongNUp(n)) turn = (turn + (pagesOnTheirSide ? 270 : 90)) % 360;
+  // The frame's size; a sheet point's place in it is the frame turned back.
+  const double frameWidth = turn % 180 == 0 ? PW : PH, frameHeight = turn % 180 == 0 ? PH : PW;
+  const auto toFrame = [&](double X, double Y, double* x, double* y) {
+    TurnedPoint((360 - turn) % 360, frameWidth, frameHeight, X, Y, x, y);
+  };
+  double x0, y0, x1, y1;
+  toFrame(known ? sheet.left : 0, known ? sheet.bottom : 0, &x0, &y0);
+  toFrame(known ? sheet.right : PW, known ? sheet.top : PH, &x1, &y1);
+  const double areaLeft = std::min(x0, x1), areaBottom = std::min(y0, y1);
+  const double areaWidth = std::abs(x1 - x0), areaHeight = std::abs(y1 - y0);
 
+  const int R = LayoutRows(), C = LayoutColumns();  // both non-zero: n = R * C
+  const bool wide = areaWidth >= areaHeight;
+  const int rows = wide ? std::min(R, C) : std::max(R, C), columns = wide ? std::max(R, C) : std::min(R, C);
   int row, column;
   SheetGridCell(cell, rows, columns, std::atoi(jobContext.StdLayoutDirectionInfo), &row, &column);
-  const double cellWidth = frameWidth / columns, cellHeight = frameHeight / rows;
-  const double scale = std::min(cellWidth / PW, cellHeight / PH);
+
+  const double pageWidth = pagesOnTheirSide ? PH : PW, pageHeight = pagesOnTheirSide ? PW : PH;
+  const double cellWidth = areaWidth / columns, cellHeight = areaHeight / rows;
+  const double scale = std::min(cellWidth / pageWidth, cellHeight / pageHeight);
+  const double width = scale * pageWidth, height = scale * pageHeight;
   // Each page is centred in its cell, except that the chain sets the three
   // pages of a 6-up row side by side, centred together along the row.
-  const double x = n == 6 ? (frameWidth - columns * scale * PW) / 2 + column * scale * PW
-                          : column * cellWidth + (cellWidth - scale * PW) / 2;
-  const double y = (rows - 1 - row) * cellHeight + (cellHeight - scale * PH) / 2;
+  const double x = n == 6 && columns == 3 ? (areaWidth - columns * width) / 2 + column * width
+                                          : column * cellWidth + (cellWidth - width) / 2;
+  const double y = n == 6 && rows == 3 ? (areaHeight - rows * height) / 2 + (rows - 1 - row) * height
+                                       : (rows - 1 - row) * cellHeight + (cellHeight - height) / 2;
   out->scale = scale;
-  if (turned) {
-    // The frame's origin is the area's lower right corner, its x axis up.
-    out->rotation = 90;
-    out->tx = left + areaWidth - y;
-    out->ty = bottom + x;
-  } else {
-    out->tx = left + x;
-    out->ty = bottom + y;
-  }
+  out->rotation = turn;
+  TurnedPoint(turn, PW, PH, areaLeft + x, areaBottom + y, &out->tx, &out->ty);
   return 1;
 }

@@ -59,20 +59,41 @@ void GetTranslateValue(int imageWidth, int imageHeight, double scale, int* rotat
 // How a logical page sits on an N-up sheet that the print chain imposed:
 // drawn with "tx ty translate rotation rotate scale scale scale" from the
 // sheet's default user space, the logical page's default user space lands on
-// its cell. The chain fits pages of the job's paper into the sheet's
-// printable area (jobContext.sheet); when the PPD gave neither, pages of the
-// watermark's paper into the whole sheet. The sheets of 2 and 6 pages turn the
-// logical pages by 90 degrees counterclockwise (the first page then sits at
-// the sheet's lower left); the sheets of 4, 9 and 16 pages keep them upright
-// (the first at the upper left); the cells are filled in the order of the
-// layout direction, seen from the logical pages. Answers 0 (and the
-// identity) when the layout is no N-up sheet, the cell is outside it or no
-// paper size is set.
+// its cell. The page's user space is the one the chain gives the job: on its
+// side (the paper's height wide) when the chain turns the pages to
+// landscape (jobContext.chainOrientation). The chain fits pages of the job's
+// paper into the sheet's printable area (jobContext.sheet); when the PPD gave
+// neither, pages of the watermark's paper into the whole sheet.
+//
+// The chain lays the cells out in the sheet as the pages are read: turned
+// like a page of the chain's orientation alone on the sheet for 4, 9 and 16
+// pages; for 2 and 6 a quarter further, so that the pages stand in a row
+// along the sheet (counterclockwise for upright pages, clockwise for pages
+// on their side). In that frame the pages stand upright, the frame's longer
+// side takes the larger count of cells, the cells are filled in the order of
+// the layout direction, and the three pages of a 6-up row stand side by side,
+// centred together. Answers 0 (and the identity) when the layout is no N-up
+// sheet, the cell is outside it or no paper size is set.
 struct SheetCell {
   double tx = 0, ty = 0, scale = 1;
   int rotation = 0;
 };
 int GetSheetCell(int cell, SheetCell* out);
+
+// The turn that takes the user space of a page of `orientation` onto the
+// upright page of width x height: "tx ty translate angle rotate", the angle
+// counterclockwise. Landscape turns a quarter counterclockwise, reverse
+// landscape a quarter clockwise, reverse portrait half around; other values
+// not at all.
+struct PageTurn {
+  double tx = 0, ty = 0;
+  int angle = 0;
+};
+PageTurn OrientationTurn(int orientation, double width, double height);
+
+// The sheet's width and height: the PPD's paper of the job, else the
+// watermark's paper.
+void GetSheetSize(double* width, double* height);
 
 // The N-up layout classes the placement distinguishes.
 bool IsSquareNUp(int n);
