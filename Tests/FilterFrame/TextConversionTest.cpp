@@ -44,9 +44,12 @@ TEST(ConvertUTF8ToEncoding, ConvertsWholeOrNothing) {
   } cases[] = {
       {"Report", 256, "Report"},
       {"caf\xc3\xa9", 256, "caf\xe9"},
-      {"\xe6\x97\xa5", 256, ""},  // no ISO Latin 1 form
-      {"bad \xc3", 256, ""},      // truncated UTF-8
-      {"\xc0\xaf", 256, ""},      // overlong form
+      {"\xc2\xa0\xc3\xbf", 256, "\xa0\xff"},  // the first and last two-byte forms
+      {"\xc3(", 256, ""},                     // a lead byte without its continuation
+      {"\xf0\x9f\x98\x80", 256, ""},          // beyond the first plane
+      {"\xe6\x97\xa5", 256, ""},              // no ISO Latin 1 form
+      {"bad \xc3", 256, ""},                  // truncated UTF-8
+      {"\xc0\xaf", 256, ""},                  // overlong form
       {std::string(300, 'a'), 255, ""},
       {std::string(254, 'a'), 255, std::string(254, 'a')},
       {std::string(255, 'a'), 255, ""},  // no room for the NUL

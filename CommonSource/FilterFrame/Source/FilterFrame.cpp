@@ -152,10 +152,6 @@ int FilterMain(int argumentCount, char** arguments) {
   if (input < 0) return 1;
   StartJob(arguments);
 
-  // The client's own address, for jobs whose settings carry none.
-  char hostName[kHostNameSize];
-  GetClientIPAddress(hostName, jobContext.IPAddressStr);
-
   // The job header, then the PostScript with its insertions.
   GetTicketFromPDE(arguments);
   // What other applications' dialogs and IPP set, where the plug-ins did
@@ -166,6 +162,12 @@ int FilterMain(int argumentCount, char** arguments) {
     return 1;
   }
   if (!ImposedInPrintableArea(std::getenv("CONTENT_TYPE"))) jobContext.sheet = {};
+  // The client's own address, for jobs whose settings carry none (a name
+  // lookup is the slowest thing a small job does).
+  if (jobContext.qpjlOptionJBA.IPAddress[0] == '\0') {
+    char hostName[kHostNameSize];
+    GetClientIPAddress(hostName, jobContext.IPAddressStr);
+  }
   OutputQPJLCommand(arguments);
   bool ok = OutputPSStream(input);
   if (!JobOutput().Flush() || JobOutput().Failed()) {

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -79,8 +79,9 @@ bool CopyPostScript(int fd, OutputSink& out, const InjectionFunc& inject, size_t
                     const CommentFunc& comment) {
   if (blockSize == 0) blockSize = 1;
   // Room for one block behind an unfinished line carried over from the last.
-  std::vector<char> storage(blockSize + kLongLinePiece);
-  char* buffer = storage.data();
+  // Left uninitialised: a small job touches only the pages it fills.
+  const std::unique_ptr<char[]> storage(new char[blockSize + kLongLinePiece]);
+  char* buffer = storage.get();
   size_t filled = 0;
   int pageCounter = 0;
   NextByte nextLF('\n');

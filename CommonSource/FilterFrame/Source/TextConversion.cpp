@@ -1,8 +1,6 @@
 // Conversion of texts to ISO Latin 1 and the allowed-byte checks of names.
 #include "TextConversion.h"
 
-#include <iconv.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,11 +13,23 @@ bool InRange(uint32_t value, const int32_t (&range)[2], uint32_t mask) {
   return value >= (static_cast<uint32_t>(range[0]) & mask) && value <= (static_cast<uint32_t>(range[1]) & mask);
 }
 
-// One conversion descriptor for the whole run; iconv_open is not cheap.
-iconv_t Utf8ToLatin1() {
-  static iconv_t descriptor = iconv_open("ISO-8859-1", "UTF-8");
-  iconv(descriptor, nullptr, nullptr, nullptr, nullptr);  // reset shift state
-  return descriptor;
+// ISO Latin 1 is the first 256 code points: in UTF-8 the ASCII bytes and
+// the two-byte forms led by 0xC2 and 0xC3. Every other lead byte starts a
+// larger code point or is no UTF-8 at all. Done by hand: the library's
+// converter loads a module from disk in every filter run.
+bool Utf8ToLatin1(const unsigned char* in, char* out, size_t room, size_t* length) {
+  size_t n = 0;
+  while (*in != 0) {
+    unsigned char c = *in++;
+    if (c >= 0x80) {
+      if ((c != 0xC2 && c != 0xC3) || (*in & 0xC0) != 0x80) return false;
+      c = static_cast<unsigned char>(((c & 0x03) << 6) | (*in++ & 0x3F));
+    }
+    if (n == room) return false;
+    out[n++] = static_cast<char>(c);
+  }
+  *length = n;
+  return true;
 }
 
 }  // namespace
@@ -34,19 +44,14 @@ int ConvertUTF8ToEncoding(const char* text, char* out, int size) {
   std::memset(out, 0, static_cast<size_t>(size));
   if (text == nullptr) return 0;
 
-  iconv_t descriptor = Utf8ToLatin1();
-  if (descriptor == reinterpret_cast<iconv_t>(-1)) return 0;
-  char* in = const_cast<char*>(text);
-  size_t inLeft = std::strlen(text);
-  char* outPos = out;
-  size_t outLeft = static_cast<size_t>(size) - 1;  // room for the NUL
-  if (iconv(descriptor, &in, &inLeft, &outPos, &outLeft) == static_cast<size_t>(-1) || inLeft != 0) {
+  size_t length = 0;
+  if (!Utf8ToLatin1(reinterpret_cast<const unsigned char*>(text), out, static_cast<size_t>(size) - 1, &length)) {
     std::memset(out, 0, static_cast<size_t>(size));
     return 0;
   }
   // A NUL inside the result would silently shorten the text; the input has
   // none, and ISO Latin 1 maps no other character to 0.
-  return static_cast<int>(outPos - out);
+  return static_cast<int>(length);
 }
 
 int ValidateDada(const char* text, const ValidateDataScale& table) {

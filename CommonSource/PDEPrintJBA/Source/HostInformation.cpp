@@ -29,6 +29,41 @@ struct LookupState {
   char numeric[CGetHostAddress::kNumericHostSize] = {};
 };
 
+// The last answered lookup, reused for a few seconds: one print saves the
+// settings more than once, and each lookup costs a thread and the name
+// service's files. Kept short, as the address of a computer that moves
+// between networks changes.
+struct RecentLookup {
+  std::mutex mutex;
+  std::string localName;
+  std::chrono::steady_clock::time_point when;
+  char hostName[CGetHostAddress::kHostNameSize] = {};
+  char addressText[CGetHostAddress::kAddressTextSize] = {};
+};
+constexpr std::chrono::seconds kLookupReuse{5};
+
+bool LookUpRecently(const char* localName, char* hostName, char* addressText, std::chrono::milliseconds limit) {
+  static RecentLookup recent;
+  const auto now = std::chrono::steady_clock::now();
+  {
+    std::lock_guard<std::mutex> lock(recent.mutex);
+    if (!recent.localName.empty() && recent.localName == localName && now - recent.when < kLookupReuse) {
+      std::memcpy(hostName, recent.hostName, sizeof recent.hostName);
+      std::memcpy(addressText, recent.addressText, sizeof recent.addressText);
+      return true;
+    }
+  }
+  if (!GetClientIPAddressWithin(localName, hostName, addressText, limit, &CGetHostAddress::getHostAddress)) {
+    return false;
+  }
+  std::lock_guard<std::mutex> lock(recent.mutex);
+  recent.localName = localName;
+  recent.when = now;
+  std::memcpy(recent.hostName, hostName, sizeof recent.hostName);
+  std::memcpy(recent.addressText, addressText, sizeof recent.addressText);
+  return true;
+}
+
 int WriteMachineName(platform::PrintSettings* settings, bool locked) {
   const std::string machineName = platform::CSCopyMachineName();
   return SetCFStringToTicketWithByteFilter(settings, machineName.c_str(), JBAMacHostNameStringTicket, locked,
@@ -67,8 +102,7 @@ int SetInformationToTicketWithin(platform::PrintSettings* settings, bool locked,
   char hostName[CGetHostAddress::kHostNameSize];
   char addressText[CGetHostAddress::kAddressTextSize];
   // A lookup that does not answer in time is a lookup that failed.
-  (void)GetClientIPAddressWithin(platform::HostName().c_str(), hostName, addressText, limit,
-                                 &CGetHostAddress::getHostAddress);
+  (void)LookUpRecently(platform::HostName().c_str(), hostName, addressText, limit);
   status = SetCStringToTicket(settings, hostName, JBAHostNameStringTicket, locked);
   if (status != 0) return status;
   return SetCStringToTicket(settings, addressText, JBAIPAddressStringTicket, locked);
