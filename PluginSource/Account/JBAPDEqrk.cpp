@@ -85,6 +85,9 @@ BaseControlMNAccount* JBAPDEqrk::HelpControl() const { return jbaWndHelpButtonCt
 std::string JBAPDEqrk::panelKind() { return kPanelKind; }
 
 void JBAPDEqrk::CreatePanel(platform::Window* window) {
+  // The settings written at printing carry the computer's address: its
+  // lookup runs while the dialog is in use.
+  StartHostLookup();
   BasePrintPanelMNAccount::CreatePanel(window);
   qspControlIDArray.clear();
   const platform::InterfaceDocument* doc = Document(kPanelDocument);

@@ -19,9 +19,11 @@ constexpr uint8_t kMachineNameLow = 0x20;
 constexpr uint8_t kMachineNameHigh = 0xFE;
 constexpr int kMachineNameLimit = 64;
 
-// What a lookup thread hands back; shared, because the thread may outlive
-// the caller that stopped waiting.
+// A lookup of one name on a thread of its own. Shared, because the thread
+// may outlive the callers that stopped waiting.
 struct LookupState {
+  std::string name;
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
   std::mutex mutex;
   std::condition_variable done;
   bool finished = false;
@@ -29,39 +31,50 @@ struct LookupState {
   char numeric[CGetHostAddress::kNumericHostSize] = {};
 };
 
-// The last answered lookup, reused for a few seconds: one print saves the
-// settings more than once, and each lookup costs a thread and the name
-// service's files. Kept short, as the address of a computer that moves
-// between networks changes.
-struct RecentLookup {
-  std::mutex mutex;
-  std::string localName;
-  std::chrono::steady_clock::time_point when;
-  char hostName[CGetHostAddress::kHostNameSize] = {};
-  char addressText[CGetHostAddress::kAddressTextSize] = {};
-};
+std::shared_ptr<LookupState> StartLookup(const std::string& name, const HostResolver& resolve) {
+  auto state = std::make_shared<LookupState>();
+  state->name = name;
+  std::thread([state, resolve]() {
+    char numeric[CGetHostAddress::kNumericHostSize] = {};
+    const bool found = resolve(state->name.c_str(), numeric, sizeof numeric);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    state->found = found;
+    std::memcpy(state->numeric, numeric, sizeof numeric);
+    state->finished = true;
+    state->done.notify_all();
+  }).detach();
+  return state;
+}
+
+// Waits for the lookup at most `limit`; true when it answered, with the
+// address text (empty when the name has no address).
+bool AwaitLookup(LookupState& state, std::chrono::milliseconds limit, char* addressText) {
+  std::unique_lock<std::mutex> lock(state.mutex);
+  if (!state.done.wait_for(lock, limit, [&] { return state.finished; })) return false;
+  if (state.found) CGetHostAddress::BuildClientAddressText(state.numeric, addressText);
+  return true;
+}
+
+// The computer's name as written (cut to the ticket's size) and the
+// lookup of it: the latest one, started when the accounting panel was made
+// or a few seconds ago, else a new one. One print saves the settings more
+// than once; a lookup costs a thread and the name service's files, and the
+// address of a computer that moves between networks changes.
 constexpr std::chrono::seconds kLookupReuse{5};
 
-bool LookUpRecently(const char* localName, char* hostName, char* addressText, std::chrono::milliseconds limit) {
-  static RecentLookup recent;
-  const auto now = std::chrono::steady_clock::now();
-  {
-    std::lock_guard<std::mutex> lock(recent.mutex);
-    if (!recent.localName.empty() && recent.localName == localName && now - recent.when < kLookupReuse) {
-      std::memcpy(hostName, recent.hostName, sizeof recent.hostName);
-      std::memcpy(addressText, recent.addressText, sizeof recent.addressText);
-      return true;
-    }
+std::string HostNameAsWritten() {
+  const std::string name = platform::HostName();
+  return name.substr(0, CGetHostAddress::kHostNameSize - 1);
+}
+
+std::shared_ptr<LookupState> LatestHostLookup(const std::string& name) {
+  static std::mutex mutex;
+  static std::shared_ptr<LookupState> latest;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (!latest || latest->name != name || std::chrono::steady_clock::now() - latest->started >= kLookupReuse) {
+    latest = StartLookup(name, &CGetHostAddress::getHostAddress);
   }
-  if (!GetClientIPAddressWithin(localName, hostName, addressText, limit, &CGetHostAddress::getHostAddress)) {
-    return false;
-  }
-  std::lock_guard<std::mutex> lock(recent.mutex);
-  recent.localName = localName;
-  recent.when = now;
-  std::memcpy(recent.hostName, hostName, sizeof recent.hostName);
-  std::memcpy(recent.addressText, addressText, sizeof recent.addressText);
-  return true;
+  return latest;
 }
 
 int WriteMachineName(platform::PrintSettings* settings, bool locked) {
@@ -78,32 +91,22 @@ bool GetClientIPAddressWithin(const char* localName, char* hostName, char* addre
   std::memset(addressText, 0, CGetHostAddress::kAddressTextSize);
   if (localName == nullptr || localName[0] == '\0' || !resolve) return true;
   std::memcpy(hostName, localName, strnlen(localName, CGetHostAddress::kHostNameSize - 1));
+  return AwaitLookup(*StartLookup(hostName, resolve), limit, addressText);
+}
 
-  auto state = std::make_shared<LookupState>();
-  std::thread([state, name = std::string(hostName), resolve]() {
-    char numeric[CGetHostAddress::kNumericHostSize] = {};
-    const bool found = resolve(name.c_str(), numeric, sizeof numeric);
-    std::lock_guard<std::mutex> lock(state->mutex);
-    state->found = found;
-    std::memcpy(state->numeric, numeric, sizeof numeric);
-    state->finished = true;
-    state->done.notify_all();
-  }).detach();
-
-  std::unique_lock<std::mutex> lock(state->mutex);
-  if (!state->done.wait_for(lock, limit, [&] { return state->finished; })) return false;
-  if (state->found) CGetHostAddress::BuildClientAddressText(state->numeric, addressText);
-  return true;
+void StartHostLookup() {
+  const std::string name = HostNameAsWritten();
+  if (!name.empty()) (void)LatestHostLookup(name);
 }
 
 int SetInformationToTicketWithin(platform::PrintSettings* settings, bool locked, std::chrono::milliseconds limit) {
   int status = WriteMachineName(settings, locked);
   if (status != 0) return status;
-  char hostName[CGetHostAddress::kHostNameSize];
-  char addressText[CGetHostAddress::kAddressTextSize];
+  const std::string name = HostNameAsWritten();
+  char addressText[CGetHostAddress::kAddressTextSize] = {};
   // A lookup that does not answer in time is a lookup that failed.
-  (void)LookUpRecently(platform::HostName().c_str(), hostName, addressText, limit);
-  status = SetCStringToTicket(settings, hostName, JBAHostNameStringTicket, locked);
+  if (!name.empty()) (void)AwaitLookup(*LatestHostLookup(name), limit, addressText);
+  status = SetCStringToTicket(settings, name.c_str(), JBAHostNameStringTicket, locked);
   if (status != 0) return status;
   return SetCStringToTicket(settings, addressText, JBAIPAddressStringTicket, locked);
 }

@@ -21,6 +21,11 @@ int SetInformationToTicket(platform::PrintSettings* settings, bool locked);
 // of its own and its answer is dropped.
 int SetInformationToTicketWithin(platform::PrintSettings* settings, bool locked, std::chrono::milliseconds limit);
 
+// Starts the lookup that SetInformationToTicketWithin waits for, so that
+// its answer is there by the time the settings are written (an answer is
+// used for a few seconds).
+void StartHostLookup();
+
 // The bounded lookup: fills `hostName` (65 bytes) and `addressText` (40
 // bytes) for `localName` like CGetHostAddress::GetClientIPAddressForName,
 // with `resolve` (getHostAddress's shape) as the resolver. True when the
