@@ -13,6 +13,8 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <sstream>
 
 #include "OutputFile.h"
 #include "Process.h"
@@ -87,10 +89,30 @@ bool WriteConverterSetup(const fs::path& folder, const Locations& where, std::st
   return !code;
 }
 
+// Where the chain's messages go: a file without a name, gone when closed
+// (made and unlinked at once where the system cannot make one unnamed).
+int OpenLog() {
+  std::error_code ignored;
+  const fs::path folder = fs::temp_directory_path(ignored);
+  int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) return fd;
+  std::string name = (folder / "qrk-print-log.XXXXXX").string();
+  fd = mkostemp(name.data(), O_CLOEXEC);
+  if (fd >= 0) unlink(name.c_str());
+  return fd;
+}
+
 // The "ERROR:" lines of a filter log, and the lines cupsfilter writes about
 // itself other than its permission checks.
-std::string ErrorLines(const fs::path& log) {
-  std::ifstream in(log);
+std::string ErrorLines(int log) {
+  std::string text;
+  char buffer[1 << 14];
+  ssize_t count;
+  if (log < 0 || lseek(log, 0, SEEK_SET) != 0) return {};
+  while ((count = read(log, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
+    if (count > 0) text.append(buffer, static_cast<std::size_t>(count));
+  }
+  std::istringstream in(text);
   std::string line, errors;
   while (std::getline(in, line)) {
     const bool converter = line.rfind("cupsfilter: ", 0) == 0 && line.find("permissions OK") == std::string::npos;
@@ -103,24 +125,37 @@ std::string ErrorLines(const fs::path& log) {
 
 int WriteJobLocally(const Job& job, const fs::path& ppd, const Locations& where, const fs::path& output,
                     std::string* error) {
-  TemporaryFolder work;
-  if (work.path().empty()) {
+  // A folder only for what needs one: standard input kept as a file, the
+  // converter's setup.
+  std::unique_ptr<TemporaryFolder> work;
+  const auto workFolder = [&]() -> const fs::path* {
+    if (!work) work = std::make_unique<TemporaryFolder>();
+    if (!work->path().empty()) return &work->path();
     *error = std::string("cannot make a temporary folder: ") + std::strerror(errno);
-    return 1;
+    return nullptr;
+  };
+  fs::path document;
+  if (job.document) {
+    document = *job.document;
+  } else {
+    const fs::path* folder = workFolder();
+    if (!folder) return 1;
+    document = *folder / "stdin";
+    if (!SaveStandardInput(document, error)) return 1;
   }
-  fs::path document = job.document.value_or(work.path() / "stdin");
-  if (!job.document && !SaveStandardInput(document, error)) return 1;
 
   auto out = OutputFile::Open(output, job.holdsSecret, error);
   if (!out) return 1;
-  std::vector<std::string> argv;
+  std::vector<std::string> argv, environment;
   if (IsPostScript(document)) {
+    // As CUPS runs it: the queue's PPD in PPD (cupsfilter sets it itself).
+    environment = {"PPD=" + fs::absolute(ppd).string()};
     argv = {where.jobFilter.string(),   "1",         job.user,         job.title,
             std::to_string(job.copies), job.options, document.string()};
-  } else if (WriteConverterSetup(work.path() / "cups", where, error)) {
+  } else if (const fs::path* folder = workFolder(); folder && WriteConverterSetup(*folder / "cups", where, error)) {
     argv = {"/usr/sbin/cupsfilter",
             "-c",
-            (work.path() / "cups" / "cups-files.conf").string(),
+            (*folder / "cups" / "cups-files.conf").string(),
             "-p",
             fs::absolute(ppd).string(),
             "-m",
@@ -138,12 +173,10 @@ int WriteJobLocally(const Job& job, const fs::path& ppd, const Locations& where,
   if (!argv.empty()) {
     // The chain reports every step on standard error as the scheduler's log
     // lines; the user is shown its errors only.
-    const fs::path log = work.path() / "log";
-    const int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    status = RunProgram(argv, -1, out->descriptor(), logFd, error);
-    if (logFd >= 0) close(logFd);
-    const std::string errors = ErrorLines(log);
-    std::cerr << errors;
+    const int log = OpenLog();
+    status = RunProgram(argv, -1, out->descriptor(), log, error, environment);
+    std::cerr << ErrorLines(log);
+    if (log >= 0) close(log);
     if (status > 0 && error->empty()) {
       *error = fs::path(argv[0]).filename().string() + " failed with status " + std::to_string(status);
     }

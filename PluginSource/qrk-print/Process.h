@@ -9,8 +9,10 @@ namespace qrkprint {
 
 // Runs the program and waits for it. stdinFd, stdoutFd and stderrFd are
 // given to the child as its standard input, output and error (-1 keeps
-// ours). Answers the exit status, 128 + n for death by signal n, or -1 with
-// *error when it could not start.
-int RunProgram(const std::vector<std::string>& argv, int stdinFd, int stdoutFd, int stderrFd, std::string* error);
+// ours); `environment` ("NAME=value") is added to ours, replacing what has
+// the same name. Answers the exit status, 128 + n for death by signal n, or
+// -1 with *error when it could not start.
+int RunProgram(const std::vector<std::string>& argv, int stdinFd, int stdoutFd, int stderrFd, std::string* error,
+               const std::vector<std::string>& environment = {});
 
 }  // namespace qrkprint

@@ -49,13 +49,14 @@ std::string Quote(const std::string& text) {
 class PrintCommandTest : public ::testing::Test {
  protected:
   // Runs qrk-print with the test bundles and the script; environment
-  // assignments go first ("NAME=value").
+  // assignments go first ("NAME=value"); `input` is its standard input.
   CommandRun Print(const std::vector<std::string>& arguments, const std::string& script = "",
-                   const std::string& environment = "") {
+                   const std::string& environment = "", const fs::path& input = "/dev/null") {
     std::ofstream(folder.path() / "actions") << script;
     std::string command = environment + " " + Quote(QRK_PRINT) + " --plugins " + Quote(TEST_PLUGINS) + " -a " +
                           Quote((folder.path() / "actions").string());
     for (const std::string& argument : arguments) command += " " + Quote(argument);
+    command += " <" + Quote(input.string());
     command += " >" + Quote((folder.path() / "out").string()) + " 2>" + Quote((folder.path() / "err").string());
     CommandRun run;
     const int status = std::system(command.c_str());
@@ -162,6 +163,28 @@ TEST_F(PrintCommandTest, OutputIsWhatTheFilterWritesForTheJob) {
   EXPECT_NE(job.find("@PJL SET USERNAME=\"bob\"\r\n"), std::string::npos);
   EXPECT_NE(job.find("%!PS-Adobe-3.0"), std::string::npos);
   EXPECT_EQ(job.back(), '\x04');
+}
+
+// The filter runs as CUPS runs it, with the queue's PPD, also for a
+// document on standard input; what it stops the job for is shown, and
+// nothing is written.
+TEST_F(PrintCommandTest, TheFilterKnowsThePrintersRulesAndItsErrorsAreShown) {
+  const fs::path ppd = folder.path() / "six-digits.ppd";
+  std::ofstream(ppd) << ReadFile(kHostPPD) << "*DefaultQRMinDigitPasscode: 6Digits\n";
+  for (const std::string passcode : {"12345", "123456"}) {
+    const fs::path output = folder.path() / (passcode + ".prn");
+    const CommandRun run = Print({"--ppd", ppd.string(), "--output", output.string(), "-o", "QRPrintType=Secure", "-o",
+                                  "QRJobPasscode=Custom." + passcode},
+                                 "", "", EXAMPLE_JOB);
+    if (passcode.size() < 6) {
+      EXPECT_EQ(run.status, 1) << run.err;
+      EXPECT_NE(run.err.find("ERROR: Secure print needs a passcode of 6 to 12 digits"), std::string::npos) << run.err;
+      EXPECT_FALSE(fs::exists(output));
+    } else {
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_NE(ReadFile(output).find("@PJL SET HOLD=STORE"), std::string::npos);
+    }
+  }
 }
 
 TEST_F(PrintCommandTest, PrintSystemFailuresAndBadArguments) {
