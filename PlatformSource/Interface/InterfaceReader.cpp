@@ -380,7 +380,9 @@ std::unique_ptr<InterfaceDocument> InterfaceDocument::load(const std::filesystem
     if (error) *error = file.string() + (missing ? ": no such interface file" : ": cannot be read (" + why + ")");
     return nullptr;
   }
-  pugi::xml_parse_result parsed = xml.load_buffer(bytes->data(), bytes->size());
+  // Parsed where it was read (the texts point into `bytes`, which outlives
+  // the reading): no second copy of every file.
+  pugi::xml_parse_result parsed = xml.load_buffer_inplace(bytes->data(), bytes->size());
   if (!parsed) {
     if (error) {
       *error =

@@ -3,6 +3,8 @@
 // arguments and ActionScript.h for the actions.
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "ActionRunner.h"
@@ -23,9 +25,8 @@ namespace {
 
 using namespace qrkprint;
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The run, from the arguments to the printed job; answers the exit status.
+int Run(int argc, char** argv) {
   KeepSecretsOutOfCoreDumps();
   RemovePartialOutputOnSignals();
 
@@ -117,4 +118,21 @@ int main(int argc, char** argv) {
   if (status == kPrinted) RememberSettings(rememberWhenPrinted);
   times.lap("remembering the settings");
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = Run(argc, argv);
+  // The run's objects are gone and its files written and closed. What exit
+  // would still do is the libraries' own teardown (the plug-ins' and
+  // CUPS's), which writes nothing, so it is skipped; the leak check of
+  // sanitizer builds needs it.
+  std::cout.flush();
+  std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+  return status;
+#else
+  std::_Exit(status);
+#endif
 }
