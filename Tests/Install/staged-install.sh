@@ -82,6 +82,16 @@ for program in "${programs[@]}"; do
   fi
 done
 
+# The build tree's programs and modules: no empty run path entry, which the
+# loader reads as the folder a program is started from.
+while IFS= read -r file; do
+  paths=$(readelf -d "$file" | sed -n 's/.*(\(RPATH\|RUNPATH\)).*\[\(.*\)\]/\2/p')
+  if [ -n "$paths" ]; then
+    case ":$paths:" in *::*) fail "$file loads libraries from the folder it is started from: run path \"$paths\"" ;; esac
+  fi
+done < <(find "$build/PluginSource" "$build/PlatformSource" "$build/plugins" -type f \( -name '*.so' -o -perm -u+x \) \
+  -exec sh -c 'head -c 4 "$1" | grep -q "^.ELF"' sh {} \; -print)
+
 # The staged print command, moved elsewhere, loads both bundles and acts on
 # their panels.
 mkdir -p "$work/config" "$work/any-user"
