@@ -6,8 +6,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +18,33 @@
 namespace {
 
 constexpr size_t kMostBytesRead = 4u << 20;
+
+// A file's lines through stdio: a C++ file stream would first set up the
+// C++ locales, which costs the filter a tenth of its start for nothing.
+class LineReader {
+ public:
+  explicit LineReader(const char* path) : file_(std::fopen(path, "rbe")) {}
+  ~LineReader() {
+    std::free(buffer_);
+    if (file_) std::fclose(file_);
+  }
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // The next line without its newline; false at the end or on an error.
+  bool next(std::string_view* line) {
+    const ssize_t length = file_ ? ::getline(&buffer_, &capacity_, file_) : -1;
+    if (length <= 0) return false;
+    *line = std::string_view(buffer_, static_cast<size_t>(length));
+    if (line->back() == '\n') line->remove_suffix(1);
+    return true;
+  }
+
+ private:
+  FILE* file_;
+  char* buffer_ = nullptr;
+  size_t capacity_ = 0;
+};
 
 // The text after "*Keyword:" with blanks and one pair of quotes removed, or
 // nothing when `line` is not that keyword's main line.
@@ -107,11 +134,11 @@ QueueSettings ReadQueueSettings(const char* path) {
   QueueSettings settings;
   settings.qspKey = kQSPDefaultKey;
   if (path == nullptr || path[0] == '\0') return settings;
-  std::ifstream file(path, std::ios::binary);
-  std::string line;
+  LineReader file(path);
+  std::string_view line;
   size_t read = 0;
   std::vector<std::pair<std::string, QueuePrintableArea>> printableAreas;
-  while (read < kMostBytesRead && std::getline(file, line)) {
+  while (read < kMostBytesRead && file.next(&line)) {
     read += line.size() + 1;
     std::string_view value;
     // The queue's copy carries the administrator's choice as the default.
